@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ZRBundleVersion.h"
+#include "platform/Application.h"
+#include "platform/Picture.h"
+
+#include <memory>
+
+// The program's application object: prepares the data folder, the version
+// and the shared pictures before the main window opens.
+class App : public platform::Application {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The running application object, or null outside the program (tests).
+    static App* instance();
+
+    // The data folder "VemoraSoftware/Timer" in the user's application-data
+    // folder; empty when it is missing and could not be made.
+    QString AppPath;
+    std::unique_ptr<ZRBundleVersion> ZRVersion;
+
+    void UpdateWindows();
+    static platform::PicturePtr SubLabelMask();
+
+protected:
+    void opened() override;
+    bool unhandledException() override;
+    void activated() override;
+    void deactivated() override;
+};
+
+// Finds or makes "VemoraSoftware/Timer" inside the application-data folder;
+// returns it, or an empty text when the base is missing or a folder cannot be made.
+QString findOrMakeDataFolder(const QString& applicationDataFolder);

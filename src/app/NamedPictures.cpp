@@ -1,0 +1,42 @@
+#include "app/NamedPictures.h"
+
+#include "main/Main.h"
+#include "platform/Bundle.h"
+
+#include <QHash>
+
+using platform::PicturePtr;
+
+namespace {
+PicturePtr named(const QString& name)
+{
+    static QHash<QString, PicturePtr> cache;
+    PicturePtr& slot = cache[name];
+    if (!slot)
+        slot = platform::Bundle::picture(name);
+    return slot;
+}
+} // namespace
+
+PicturePtr IcInfo() { return named(QStringLiteral("IcInfo")); }
+PicturePtr IcLock() { return named(QStringLiteral("IcLock")); }
+PicturePtr IcPro() { return named(QStringLiteral("IcPro")); }
+PicturePtr IcSpeaker() { return named(QStringLiteral("IcSpeaker")); }
+PicturePtr IcTimer() { return named(QStringLiteral("IcTimer")); }
+PicturePtr IcUnlock() { return named(QStringLiteral("IcUnlock")); }
+PicturePtr PicTimer() { return named(QStringLiteral("PicTimer")); }
+PicturePtr PicHelp() { return named(QStringLiteral("PicHelp")); }
+PicturePtr MAS_DE() { return named(QStringLiteral("MAS_DE")); }
+PicturePtr MAS_EN() { return named(QStringLiteral("MAS_EN")); }
+PicturePtr MAS_FR() { return named(QStringLiteral("MAS_FR")); }
+PicturePtr IcPause() { return named(QStringLiteral("IcPause")); }
+PicturePtr IcPlay() { return named(QStringLiteral("IcPlay")); }
+PicturePtr AppIcon() { return named(QStringLiteral("AppIcon")); }
+PicturePtr Kairex() { return named(QStringLiteral("Kairex")); }
+PicturePtr PicNews() { return named(QStringLiteral("PicNews")); }
+
+void Activate()
+{
+    if (Main* main = Main::existing())
+        main->bringToFront();
+}

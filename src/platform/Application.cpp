@@ -1,0 +1,119 @@
+#include "Application.h"
+
+#include "Window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+Application* runningApplication = nullptr;
+}
+
+// QApplication with the one catch-all: an exception that leaves an event
+// handler ends that handler, and the program goes on.
+class Application::Core final : public QApplication {
+public:
+    Core(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (runningApplication)
+                runningApplication->handleUnhandledException();
+            return false;
+        }
+    }
+};
+
+Application::Application(int& argc, char** argv) : core_(new Core(argc, argv))
+{
+    runningApplication = this;
+    connect(core_, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            activated();
+        else if (state == Qt::ApplicationInactive)
+            deactivated();
+    });
+}
+
+Application::~Application()
+{
+    runningApplication = nullptr;
+    delete core_;
+}
+
+Application* Application::instance()
+{
+    return runningApplication;
+}
+
+int Application::run(const std::function<void()>& openDefaultWindow)
+{
+    opened();
+    openDefaultWindow();
+    return core_->exec();
+}
+
+void Application::setQuitOnLastWindowClosed(bool quit)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(quit);
+}
+
+void Application::quit()
+{
+    const QList<Window*> open = Window::openWindows();
+    for (Window* window : open)
+        window->close();
+    QCoreApplication::quit();
+}
+
+QString Application::executablePath() const
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString Application::applicationDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+QString Application::commandLine() const
+{
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
+
+QString Application::longVersion() const
+{
+    return QCoreApplication::applicationVersion();
+}
+
+void Application::setLongVersion(const QString& version)
+{
+    QCoreApplication::setApplicationVersion(version);
+}
+
+int Application::windowCount() const
+{
+    return int(Window::openWindows().size());
+}
+
+Window* Application::window(int index) const
+{
+    const QList<Window*>& open = Window::openWindows();
+    return index >= 0 && index < open.size() ? open.at(index) : nullptr;
+}
+
+void Application::handleUnhandledException()
+{
+    unhandledException();
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+class MenuBar;
+class Window;
+
+// The framework's application object: one per process, with its open,
+// activate and deactivate events and a catch-all for every exception that
+// would otherwise cross Qt's event dispatch.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static Application* instance();
+
+    // Raises the open event, then makes the default window and runs the loop.
+    int run(const std::function<void()>& openDefaultWindow);
+
+    void setQuitOnLastWindowClosed(bool quit);
+    // Closes every window first, so that their close events run.
+    void quit();
+
+    MenuBar* menuBar() const { return menuBar_; }
+    void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
+
+    QString executablePath() const;
+    // The user's application-data folder: the XDG configuration home.
+    static QString applicationDataFolder();
+
+    // The program's arguments as one text, Qt's own options already taken out.
+    QString commandLine() const;
+    QString longVersion() const;
+    void setLongVersion(const QString& version);
+
+    int windowCount() const;
+    Window* window(int index) const;
+
+    // Called at the dispatch boundary when an exception escapes a handler.
+    void handleUnhandledException();
+
+protected:
+    virtual void opened() {}
+    virtual bool unhandledException() { return true; }
+    virtual void activated() {}
+    virtual void deactivated() {}
+
+private:
+    MenuBar* menuBar_ = nullptr;
+    class Core;
+    Core* core_;
+};
+
+} // namespace platform

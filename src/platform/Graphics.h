@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+namespace platform {
+
+class Picture;
+
+// A graphics context in the framework's terms: a current colour and font,
+// text drawn at a baseline, sizes in points where one point is one logical
+// pixel, and pictures drawn from a source into a destination rectangle.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+
+    // Device pixels per point.
+    virtual double scaleX() const = 0;
+    virtual double scaleY() const = 0;
+    virtual void setScale(double sx, double sy) = 0;
+
+    virtual Color color() const = 0;
+    virtual void setColor(Color c) = 0;
+
+    // Font name "System" is the desktop's interface font; size 0 its default size.
+    virtual void setFontName(const QString& name) = 0;
+    virtual void setTextSize(double points) = 0;
+    virtual double textSize() const = 0;
+    virtual void setBold(bool bold) = 0;
+    virtual bool bold() const = 0;
+
+    virtual double textWidth(const QString& text) const = 0;
+    // Height of the text wrapped at wrapWidth (0: no wrapping).
+    virtual double textHeight(const QString& text, double wrapWidth) const = 0;
+    virtual double textAscent() const = 0;
+
+    // One line at baseline y. A positive maxWidth limits the text; with
+    // condense, a text that does not fit is shortened to that width.
+    virtual void drawText(const QString& text, double x, double y, double maxWidth = 0,
+                          bool condense = false) = 0;
+
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void fillRect(double x, double y, double w, double h) = 0;
+    virtual void clearRect(double x, double y, double w, double h) = 0;
+    virtual void fillOval(double x, double y, double w, double h) = 0;
+    virtual void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
+    virtual void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
+    virtual void fillPolygon(const QVector<QPointF>& points) = 0;
+
+    // The picture's source rectangle, in its pixels, into the destination in points.
+    virtual void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
+                             double sx, double sy, double sw, double sh) = 0;
+    void drawPicture(const Picture& pic, double x, double y);
+
+    // A context drawing into the rectangle (x, y, w, h) of this one, clipped to it.
+    virtual std::unique_ptr<Graphics> clip(double x, double y, double w, double h) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "Menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace platform {
+
+MenuItem::MenuItem(const QString& name, const QString& text, Kind kind) : kind_(kind), text_(text)
+{
+    setObjectName(name);
+}
+
+MenuItem::~MenuItem() = default;
+
+MenuItem* MenuItem::item(int position) const
+{
+    if (position < 0 || position >= count())
+        return nullptr;
+    return items_[size_t(position)].get();
+}
+
+MenuItem& MenuItem::append(std::unique_ptr<MenuItem> item)
+{
+    item->parent_ = this;
+    items_.push_back(std::move(item));
+    return *items_.back();
+}
+
+std::unique_ptr<MenuItem> MenuItem::clone() const
+{
+    auto copy = std::make_unique<MenuItem>(name(), text_, kind_);
+    copy->shortcut_ = shortcut_;
+    copy->enabled_ = enabled_;
+    copy->checked_ = checked_;
+    copy->tag_ = tag_;
+    copy->index_ = index_;
+    return copy;
+}
+
+MenuItem* MenuItem::find(const QString& name) const
+{
+    for (const auto& child : items_) {
+        if (child->name() == name)
+            return child.get();
+        if (MenuItem* found = child->find(name))
+            return found;
+    }
+    return nullptr;
+}
+
+MenuItem* MenuItem::find(const QString& name, int index) const
+{
+    for (const auto& child : items_) {
+        if (child->name() == name && child->index() == index)
+            return child.get();
+        if (MenuItem* found = child->find(name, index))
+            return found;
+    }
+    return nullptr;
+}
+
+namespace {
+
+PopUpChooser& chooser()
+{
+    static PopUpChooser instance;
+    return instance;
+}
+
+QKeySequence keySequence(const QString& shortcut)
+{
+    QString text = shortcut;
+    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
+    return QKeySequence(text);
+}
+
+void fill(QMenu& qmenu, const MenuItem& menu, QHash<QAction*, MenuItem*>& actions)
+{
+    for (int i = 0; i < menu.count(); ++i) {
+        MenuItem* item = menu.item(i);
+        if (item->isSeparator()) {
+            qmenu.addSeparator();
+        } else if (item->count() > 0 || item->kind() == MenuItem::Kind::Menu) {
+            QMenu* sub = qmenu.addMenu(item->text());
+            sub->setEnabled(item->enabled());
+            fill(*sub, *item, actions);
+        } else {
+            QAction* action = qmenu.addAction(item->text());
+            action->setEnabled(item->enabled());
+            action->setCheckable(item->checked());
+            action->setChecked(item->checked());
+            action->setShortcut(keySequence(item->shortcut()));
+            action->setShortcutVisibleInContextMenu(true);
+            actions.insert(action, item);
+        }
+    }
+}
+
+} // namespace
+
+MenuItem* popUpMenu(const MenuItem& menu, QPoint screenPoint)
+{
+    if (chooser())
+        return chooser()(menu, screenPoint);
+    QMenu qmenu;
+    QHash<QAction*, MenuItem*> actions;
+    fill(qmenu, menu, actions);
+    QAction* chosen = qmenu.exec(screenPoint);
+    return chosen ? actions.value(chosen) : nullptr;
+}
+
+void setPopUpChooser(PopUpChooser newChooser)
+{
+    chooser() = std::move(newChooser);
+}
+
+} // namespace platform

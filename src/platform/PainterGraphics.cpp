@@ -1,0 +1,202 @@
+#include "PainterGraphics.h"
+
+#include "Picture.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace platform {
+
+QFont systemFont()
+{
+    return QGuiApplication::font();
+}
+
+void Graphics::drawPicture(const Picture& pic, double x, double y)
+{
+    drawPicture(pic, x, y, pic.width(), pic.height(), 0, 0, pic.pixelWidth(), pic.pixelHeight());
+}
+
+PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, double deviceScale)
+    : painter_(&painter), base_(painter.transform()), width_(width), height_(height),
+      deviceScale_(deviceScale)
+{
+    painter_->setRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+PainterGraphics::PainterGraphics(QPaintDevice& device, double width, double height, double deviceScale)
+    : ownedPainter_(std::make_unique<QPainter>(&device)), painter_(ownedPainter_.get()),
+      width_(width), height_(height), deviceScale_(deviceScale)
+{
+    painter_->setRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
+                                 const PainterGraphics& parent)
+    : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
+      color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
+      bold_(parent.bold_), restoresPainter_(true)
+{
+    painter_->save();
+}
+
+PainterGraphics::~PainterGraphics()
+{
+    if (restoresPainter_)
+        painter_->restore();
+}
+
+void PainterGraphics::setScale(double sx, double sy)
+{
+    scaleX_ = sx;
+    scaleY_ = sy;
+}
+
+void PainterGraphics::setFontName(const QString& name)
+{
+    fontName_ = name;
+}
+
+void PainterGraphics::setTextSize(double points)
+{
+    textSize_ = points;
+}
+
+void PainterGraphics::setBold(bool bold)
+{
+    bold_ = bold;
+}
+
+double PainterGraphics::defaultTextSize() const
+{
+    return QFontInfo(systemFont()).pixelSize();
+}
+
+QFont PainterGraphics::font() const
+{
+    QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        ? systemFont()
+        : QFont(fontName_);
+    const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
+    // One point is one logical pixel whatever the device's resolution.
+    const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : 96;
+    f.setPointSizeF(std::max(0.01, size * 72.0 / dpi));
+    f.setBold(bold_);
+    return f;
+}
+
+void PainterGraphics::applyState()
+{
+    painter_->setTransform(QTransform::fromScale(scaleX_, scaleY_) * base_);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(color_.toQColor());
+}
+
+double PainterGraphics::textWidth(const QString& text) const
+{
+    return QFontMetricsF(font(), painter_->device()).horizontalAdvance(text);
+}
+
+double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
+{
+    const QFontMetricsF metrics(font(), painter_->device());
+    if (wrapWidth <= 0)
+        return metrics.height() * std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
+}
+
+double PainterGraphics::textAscent() const
+{
+    return QFontMetricsF(font(), painter_->device()).ascent();
+}
+
+void PainterGraphics::drawText(const QString& text, double x, double y, double maxWidth, bool condense)
+{
+    if (textSize_ < 0)
+        return;
+    applyState();
+    const QFont f = font();
+    painter_->setFont(f);
+    painter_->setPen(color_.toQColor());
+    QString shown = text;
+    if (maxWidth > 0 && condense)
+        shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
+    painter_->drawText(QPointF(x, y), shown);
+}
+
+void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
+{
+    applyState();
+    // Lines cover whole pixel rows and columns, as on the framework's grid.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(QPen(color_.toQColor(), 1));
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PainterGraphics::fillRect(double x, double y, double w, double h)
+{
+    applyState();
+    painter_->fillRect(QRectF(x, y, w, h), color_.toQColor());
+}
+
+void PainterGraphics::clearRect(double x, double y, double w, double h)
+{
+    applyState();
+    const auto mode = painter_->compositionMode();
+    painter_->setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_->fillRect(QRectF(x, y, w, h), Qt::transparent);
+    painter_->setCompositionMode(mode);
+}
+
+void PainterGraphics::fillOval(double x, double y, double w, double h)
+{
+    applyState();
+    painter_->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::fillRoundRect(double x, double y, double w, double h, double arcW, double arcH)
+{
+    applyState();
+    painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
+}
+
+void PainterGraphics::drawRoundRect(double x, double y, double w, double h, double arcW, double arcH)
+{
+    applyState();
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setPen(QPen(color_.toQColor(), 1));
+    painter_->drawRoundedRect(QRectF(x + 0.5, y + 0.5, w - 1, h - 1), arcW / 2, arcH / 2);
+}
+
+void PainterGraphics::fillPolygon(const QVector<QPointF>& points)
+{
+    applyState();
+    painter_->drawPolygon(points.constData(), int(points.size()));
+}
+
+void PainterGraphics::drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
+                                  double sx, double sy, double sw, double sh)
+{
+    applyState();
+    painter_->drawImage(QRectF(dx, dy, dw, dh), pic.image(), QRectF(sx, sy, sw, sh));
+}
+
+std::unique_ptr<Graphics> PainterGraphics::clip(double x, double y, double w, double h)
+{
+    applyState();
+    auto child = std::unique_ptr<PainterGraphics>(
+        new PainterGraphics(*painter_, w, h, deviceScale_, *this));
+    child->base_ = QTransform::fromTranslate(x, y) * QTransform::fromScale(scaleX_, scaleY_) * base_;
+    painter_->setTransform(child->base_);
+    painter_->setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
+    return child;
+}
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Graphics.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPaintDevice;
+
+namespace platform {
+
+// Graphics drawn with a QPainter on a widget or an image.
+class PainterGraphics : public Graphics {
+public:
+    // Draws with an existing painter; width and height are in points.
+    PainterGraphics(QPainter& painter, double width, double height, double deviceScale);
+    // Owns a painter on the device (a picture's image).
+    PainterGraphics(QPaintDevice& device, double width, double height, double deviceScale);
+    ~PainterGraphics() override;
+
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    double scaleX() const override { return deviceScale_ * scaleX_; }
+    double scaleY() const override { return deviceScale_ * scaleY_; }
+    void setScale(double sx, double sy) override;
+
+    Color color() const override { return color_; }
+    void setColor(Color c) override { color_ = c; }
+
+    void setFontName(const QString& name) override;
+    void setTextSize(double points) override;
+    double textSize() const override { return textSize_; }
+    void setBold(bool bold) override;
+    bool bold() const override { return bold_; }
+
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString& text, double wrapWidth) const override;
+    double textAscent() const override;
+    void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
+
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void fillRect(double x, double y, double w, double h) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void fillOval(double x, double y, double w, double h) override;
+    void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void fillPolygon(const QVector<QPointF>& points) override;
+    void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh, double sx,
+                     double sy, double sw, double sh) override;
+    std::unique_ptr<Graphics> clip(double x, double y, double w, double h) override;
+
+    // The font this context draws with: "System" resolved, size in points.
+    QFont font() const;
+
+protected:
+    QPainter& painter() { return *painter_; }
+
+private:
+    PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
+                    const PainterGraphics& parent);
+    void applyState();
+    double defaultTextSize() const;
+
+    std::unique_ptr<QPainter> ownedPainter_;
+    QPainter* painter_;
+    QTransform base_;
+    double width_;
+    double height_;
+    double deviceScale_;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    Color color_;
+    QString fontName_ = QStringLiteral("System");
+    double textSize_ = 0;
+    bool bold_ = false;
+    bool restoresPainter_ = false;
+};
+
+// The desktop's interface font, which the "System" font name stands for.
+QFont systemFont();
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "Picture.h"
+
+#include "PainterGraphics.h"
+
+#include <QByteArray>
+
+namespace platform {
+
+Picture::Picture(int pixelWidth, int pixelHeight, Ground ground)
+    : image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_ARGB32_Premultiplied)
+{
+    image_.fill(ground == Ground::White ? Qt::white : Qt::transparent);
+}
+
+Picture::Picture(QImage image) : image_(std::move(image))
+{
+    // Decoded pictures count one pixel a point; a 2x variant sets its resolution.
+    image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+PicturePtr Picture::fromPng(const QByteArray& bytes)
+{
+    QImage image;
+    if (!image.loadFromData(bytes, "PNG"))
+        return nullptr;
+    return std::make_shared<Picture>(std::move(image));
+}
+
+PicturePtr Picture::fromBase64Png(const char* base64)
+{
+    return fromPng(QByteArray::fromBase64(QByteArray(base64)));
+}
+
+void Picture::setResolution(double pixelsPerInch)
+{
+    if (pixelsPerInch > 0)
+        resolution_ = pixelsPerInch;
+}
+
+std::unique_ptr<Graphics> Picture::graphics()
+{
+    return std::make_unique<PainterGraphics>(image_, image_.width(), image_.height(), 1.0);
+}
+
+void Picture::applyMask(const Picture& mask)
+{
+    const QImage grey = mask.image()
+                            .scaled(image_.size())
+                            .convertToFormat(QImage::Format_ARGB32);
+    QImage straight = image_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        const auto* maskLine = reinterpret_cast<const QRgb*>(grey.constScanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            // A mask pixel is read over white, as the framework's masks start white.
+            const QRgb m = maskLine[x];
+            const int a = qAlpha(m);
+            const int level = (qGray(m) * a + 255 * (255 - a)) / 255;
+            const int alpha = qAlpha(line[x]) * (255 - level) / 255;
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
+        }
+    }
+    image_ = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace platform

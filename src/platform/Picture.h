@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Graphics.h"
+
+#include <QImage>
+#include <memory>
+
+namespace platform {
+
+// A picture in the framework's sense: pixels, a resolution in pixels per inch
+// (72 is one pixel a point) and an optional mask applied from a greyscale picture.
+class Picture {
+public:
+    enum class Ground { Transparent, White };
+
+    // A new picture of the given pixel size: with an alpha channel it starts
+    // fully transparent; a 32-bit picture made to carry a mask starts white.
+    Picture(int pixelWidth, int pixelHeight, Ground ground = Ground::Transparent);
+    explicit Picture(QImage image);
+
+    static std::shared_ptr<Picture> fromPng(const QByteArray& bytes);
+    static std::shared_ptr<Picture> fromBase64Png(const char* base64);
+
+    int pixelWidth() const { return image_.width(); }
+    int pixelHeight() const { return image_.height(); }
+    // Size in points at the picture's resolution.
+    double width() const { return image_.width() * 72.0 / resolution_; }
+    double height() const { return image_.height() * 72.0 / resolution_; }
+
+    double resolution() const { return resolution_; }
+    void setResolution(double pixelsPerInch);
+
+    // Draws into the picture; its coordinates are pixels until a scale is set.
+    std::unique_ptr<Graphics> graphics();
+
+    // Uses the grey levels of mask as this picture's coverage: black keeps a
+    // pixel, white removes it, greys keep it in part.
+    void applyMask(const Picture& mask);
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    double resolution_ = 72;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PainterGraphics.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QVector>
+
+namespace platform {
+
+namespace detail {
+// Constructed before the painter that draws into it.
+struct RecordingImage {
+    QImage image_;
+};
+} // namespace detail
+
+// Graphics for tests: draws into an image of its own (so measuring and
+// pixels are real) and records every drawing call with the state it used.
+class RecordingGraphics final : private detail::RecordingImage, public PainterGraphics {
+public:
+    struct Op {
+        QString kind; // "text", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon", "picture"
+        QVector<double> args;
+        QString text;
+        Color color;
+        double textSize = 0;
+        bool bold = false;
+        const Picture* picture = nullptr;
+    };
+
+    RecordingGraphics(int width, int height, double scale = 1.0);
+
+    const QVector<Op>& ops() const { return *ops_; }
+    QVector<Op> ops(const QString& kind) const;
+    const QImage& image() const { return image_; }
+
+    void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void fillRect(double x, double y, double w, double h) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void fillOval(double x, double y, double w, double h) override;
+    void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void fillPolygon(const QVector<QPointF>& points) override;
+    void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh, double sx,
+                     double sy, double sw, double sh) override;
+
+private:
+    void record(const QString& kind, QVector<double> args, const QString& text = QString(),
+                const Picture* picture = nullptr);
+
+    std::shared_ptr<QVector<Op>> ops_ = std::make_shared<QVector<Op>>();
+};
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "System.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QScreen>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+std::optional<QList<Screen>>& screensOverride()
+{
+    static std::optional<QList<Screen>> value;
+    return value;
+}
+
+std::optional<bool>& darkOverride()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
+std::optional<Qt::KeyboardModifiers>& eventModifiers()
+{
+    static std::optional<Qt::KeyboardModifiers> value;
+    return value;
+}
+
+QHash<QString, QHash<QString, QString>>& localizedTables()
+{
+    static QHash<QString, QHash<QString, QString>> tables;
+    return tables;
+}
+
+Qt::KeyboardModifiers currentModifiers()
+{
+    return eventModifiers() ? *eventModifiers() : QGuiApplication::queryKeyboardModifiers();
+}
+
+} // namespace
+
+QList<Screen> screens()
+{
+    if (screensOverride())
+        return *screensOverride();
+    QList<Screen> result;
+    QList<QScreen*> all = QGuiApplication::screens();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary && all.removeOne(primary))
+        all.prepend(primary);
+    for (QScreen* screen : all)
+        result.append(Screen{screen->geometry(), screen->availableGeometry()});
+    return result;
+}
+
+void setScreensForTesting(std::optional<QList<Screen>> screens)
+{
+    screensOverride() = std::move(screens);
+}
+
+bool isDarkAppearance()
+{
+    if (darkOverride())
+        return *darkOverride();
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+void setDarkAppearanceForTesting(std::optional<bool> dark)
+{
+    darkOverride() = dark;
+}
+
+bool commandKeyDown()
+{
+    return currentModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool shiftKeyDown()
+{
+    return currentModifiers().testFlag(Qt::ShiftModifier);
+}
+
+EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : previous_(eventModifiers())
+{
+    eventModifiers() = modifiers;
+}
+
+EventModifiers::~EventModifiers()
+{
+    eventModifiers() = previous_;
+}
+
+bool openWebAddress(const QString& address)
+{
+    return QDesktopServices::openUrl(QUrl(address));
+}
+
+QString localizedText(const QString& key, const QString& defaultText, const QString& language)
+{
+    const QString lang = language.isEmpty() ? QLocale().name().section(QLatin1Char('_'), 0, 0) : language;
+    const auto table = localizedTables().constFind(lang);
+    if (table == localizedTables().cend())
+        return defaultText;
+    return table->value(key, defaultText);
+}
+
+void setLocalizedTable(const QString& language, QHash<QString, QString> table)
+{
+    localizedTables().insert(language, std::move(table));
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+struct Screen {
+    QRect bounds;
+    QRect available;
+};
+
+// The screens, the main one first.
+QList<Screen> screens();
+void setScreensForTesting(std::optional<QList<Screen>> screens);
+
+// Qt 6.4 has no colour-scheme call: the appearance is dark when the palette's
+// window colour is darker than its text.
+bool isDarkAppearance();
+void setDarkAppearanceForTesting(std::optional<bool> dark);
+
+// The modifier keys of the event being handled, else as held now. The
+// framework's Command key is Ctrl here.
+bool commandKeyDown();
+bool shiftKeyDown();
+
+// Makes the modifiers of the input event being dispatched readable above.
+class EventModifiers {
+public:
+    explicit EventModifiers(Qt::KeyboardModifiers modifiers);
+    ~EventModifiers();
+    EventModifiers(const EventModifiers&) = delete;
+    EventModifiers& operator=(const EventModifiers&) = delete;
+
+private:
+    std::optional<Qt::KeyboardModifiers> previous_;
+};
+
+bool openWebAddress(const QString& address);
+
+// The text stored for key in the given language's table (empty: the user's
+// language), or the default text when there is none.
+QString localizedText(const QString& key, const QString& defaultText, const QString& language);
+void setLocalizedTable(const QString& language, QHash<QString, QString> table);
+
+} // namespace platform

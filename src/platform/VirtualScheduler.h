@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Scheduler.h"
+
+#include <QHash>
+
+namespace platform {
+
+// Virtual time for tests: nothing fires until advance() is called, which
+// fires every due timer in the order of its due time, then of its arming.
+class VirtualScheduler final : public Scheduler {
+public:
+    explicit VirtualScheduler(double wallClockStart = 1'800'000'000.0);
+    ~VirtualScheduler() override;
+
+    double wallClockSeconds() const override;
+    double microseconds() const override { return nowMs_ * 1000.0; }
+    void arm(Timer& timer, int periodMs) override;
+    void disarm(Timer& timer) override;
+
+    // Moves time forward, firing due timers on the way.
+    void advance(double ms);
+    // Moves only the wall clock, as a user setting the clock or a sleep would.
+    void jumpWallClock(double seconds) { wallOffset_ += seconds; }
+
+    bool isArmed(const Timer& timer) const { return due_.contains(&timer); }
+    double nowMs() const { return nowMs_; }
+
+private:
+    struct Due {
+        double at;
+        int period;
+        quint64 order;
+    };
+
+    QHash<const Timer*, Due> due_;
+    double nowMs_ = 0;
+    double wallStart_;
+    double wallOffset_ = 0;
+    quint64 nextOrder_ = 0;
+};
+
+} // namespace platform

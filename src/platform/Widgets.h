@@ -1,0 +1,63 @@
+#pragma once
+
+// The Qt widgets behind controls and windows; nothing outside the platform
+// layer sees them.
+
+#include <QWidget>
+
+namespace platform {
+
+class Control;
+class Window;
+
+class ControlWidget final : public QWidget {
+public:
+    ControlWidget(Control& control, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Control& control_;
+    bool pressClaimed_ = false;
+    int wheelRemainder_ = 0;
+};
+
+class WindowWidget final : public QWidget {
+public:
+    explicit WindowWidget(Window& window);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    Window& window_;
+};
+
+// The text of a key in the framework's form: the character typed, or the
+// control code of Return (13), Enter (3), Escape (27), Tab (9) and the
+// keypad's Clear (U+F739).
+QString keyText(const QKeyEvent& event);
+
+} // namespace platform
+
+#include <QKeySequence>
+
+namespace platform {
+// "Cmd+S" in the framework's form; Command is Ctrl here.
+QKeySequence menuShortcut(const QString& shortcut);
+}

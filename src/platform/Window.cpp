@@ -1,0 +1,333 @@
+#include "Window.h"
+
+#include "Application.h"
+#include "Control.h"
+#include "Menu.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <QWindow>
+
+namespace platform {
+namespace {
+QList<Window*>& registry()
+{
+    static QList<Window*> windows;
+    return windows;
+}
+} // namespace
+
+const QList<Window*>& Window::openWindows()
+{
+    return registry();
+}
+
+Window::Window() : widget_(new WindowWidget(*this))
+{
+    widget_->resize(300, 200);
+    registry().append(this);
+}
+
+Window::~Window()
+{
+    registry().removeOne(this);
+    // Controls go before the widget that holds theirs.
+    QVector<Control*> topLevel;
+    for (Control* control : std::as_const(controls_)) {
+        if (!control->parentControl())
+            topLevel.append(control);
+    }
+    qDeleteAll(topLevel);
+    delete widget_;
+}
+
+QWidget* Window::widget() const
+{
+    return widget_;
+}
+
+int Window::left() const { return widget_->x(); }
+int Window::top() const { return widget_->y(); }
+int Window::width() const { return widget_->width(); }
+int Window::height() const { return widget_->height(); }
+
+void Window::setLeft(int left)
+{
+    widget_->move(left, widget_->y());
+}
+
+void Window::setTop(int top)
+{
+    widget_->move(widget_->x(), top);
+}
+
+void Window::setWidth(int width)
+{
+    resizeTo(width, widget_->height());
+}
+
+void Window::setHeight(int height)
+{
+    resizeTo(widget_->width(), height);
+}
+
+void Window::resizeTo(int width, int height)
+{
+    const QSize old = widget_->size();
+    const QSize wanted(std::clamp(width, minimumSize_.width(), maximumSize_.width()),
+                       std::clamp(height, minimumSize_.height(), maximumSize_.height()));
+    // A window the user may not resize is held at its size; code still moves it.
+    if (resizable_)
+        widget_->resize(wanted);
+    else
+        widget_->setFixedSize(wanted);
+    // Only code resizes our windows, so the anchors follow here, shown or not.
+    handleResize(widget_->width() - old.width(), widget_->height() - old.height());
+}
+
+void Window::setMinimumSize(int width, int height)
+{
+    minimumSize_ = QSize(width, height);
+    if (resizable_)
+        widget_->setMinimumSize(minimumSize_);
+}
+
+void Window::setMaximumSize(int width, int height)
+{
+    maximumSize_ = QSize(width, height);
+    if (resizable_)
+        widget_->setMaximumSize(maximumSize_);
+}
+
+QString Window::title() const
+{
+    return widget_->windowTitle();
+}
+
+void Window::setTitle(const QString& title)
+{
+    widget_->setWindowTitle(title);
+}
+
+void Window::setBackgroundColor(Color color)
+{
+    background_ = color;
+    widget_->update();
+}
+
+void Window::setHasBackgroundColor(bool has)
+{
+    hasBackground_ = has;
+    widget_->update();
+}
+
+void Window::setFrameless(bool frameless)
+{
+    widget_->setWindowFlag(Qt::FramelessWindowHint, frameless);
+}
+
+void Window::setResizable(bool resizable)
+{
+    resizable_ = resizable;
+    resizeTo(width(), height());
+}
+
+void Window::setMinimizeButton(bool has)
+{
+    widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, has);
+    widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void Window::setOpaque(bool opaque)
+{
+    // Translucency has to be chosen before the native window exists.
+    if (!widget_->windowHandle())
+        widget_->setAttribute(Qt::WA_TranslucentBackground, !opaque);
+}
+
+void Window::setFloating(bool floating)
+{
+    floating_ = floating;
+    if (QWindow* handle = widget_->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, floating);
+    else
+        widget_->setWindowFlag(Qt::WindowStaysOnTopHint, floating);
+}
+
+void Window::setMovableByBackground(bool movable)
+{
+    movableByBackground_ = movable;
+}
+
+void Window::show()
+{
+    widget_->show();
+    widget_->raise();
+}
+
+void Window::bringToFront()
+{
+    show();
+    widget_->activateWindow();
+    QApplication::alert(widget_);
+}
+
+void Window::close()
+{
+    widget_->close();
+}
+
+bool Window::isVisible() const
+{
+    return widget_->isVisible();
+}
+
+bool Window::isActive() const
+{
+    return widget_->isActiveWindow();
+}
+
+void Window::setFocus()
+{
+    widget_->activateWindow();
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::invalidate()
+{
+    widget_->update();
+}
+
+void Window::refresh()
+{
+    widget_->repaint();
+}
+
+void Window::setMenuBar(MenuBar* menuBar)
+{
+    menuBar_ = menuBar;
+    installShortcuts();
+}
+
+void Window::addMenuHandler(const QString& itemName, std::function<bool(int)> handler)
+{
+    menuHandlers_.insert(itemName, std::move(handler));
+}
+
+void Window::chooseMenuItem(MenuItem& item)
+{
+    enableMenuItems();
+    if (!item.enabled())
+        return;
+    if (item.kind() == MenuItem::Kind::Quit) {
+        if (Application* app = Application::instance())
+            app->quit();
+        return;
+    }
+    const auto handler = menuHandlers_.constFind(item.name());
+    if (handler != menuHandlers_.cend())
+        (*handler)(item.index());
+}
+
+void Window::showContextMenu(int x, int y)
+{
+    if (!menuBar_)
+        return;
+    enableMenuItems();
+    if (MenuItem* chosen = popUpMenu(*menuBar_, widget_->mapToGlobal(QPoint(x, y))))
+        chooseMenuItem(*chosen);
+}
+
+void Window::installShortcuts()
+{
+    for (QShortcut* old : widget_->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    if (!menuBar_)
+        return;
+    std::function<void(MenuItem&)> visit = [&](MenuItem& menu) {
+        for (int i = 0; i < menu.count(); ++i) {
+            MenuItem* item = menu.item(i);
+            if (!item->shortcut().isEmpty()) {
+                auto* shortcut = new QShortcut(menuShortcut(item->shortcut()), widget_);
+                shortcut->setContext(Qt::WindowShortcut);
+                QPointer<MenuItem> guarded(item);
+                connect(shortcut, &QShortcut::activated, this, [this, guarded] {
+                    if (guarded)
+                        chooseMenuItem(*guarded);
+                });
+            }
+            visit(*item);
+        }
+    };
+    visit(*menuBar_);
+}
+
+void Window::dispatchOpen()
+{
+    for (Control* control : std::as_const(controls_))
+        control->dispatchOpen();
+    opened();
+    if (!closing_)
+        show();
+}
+
+void Window::dispatchPaint(Graphics& g)
+{
+    paint(g);
+}
+
+bool Window::dispatchKeyDown(const QString& key)
+{
+    return keyDown(key);
+}
+
+bool Window::dispatchMouseDown(int x, int y)
+{
+    return mouseDown(x, y);
+}
+
+void Window::dispatchActivate()
+{
+    for (Control* control : std::as_const(controls_))
+        control->dispatchActivate();
+    activated();
+}
+
+void Window::dispatchDeactivate()
+{
+    for (Control* control : std::as_const(controls_))
+        control->dispatchDeactivate();
+    deactivated();
+}
+
+void Window::addControl(Control* control)
+{
+    controls_.append(control);
+}
+
+void Window::removeControl(Control* control)
+{
+    controls_.removeOne(control);
+}
+
+void Window::handleClose()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    registry().removeOne(this);
+    closing();
+    emit closed();
+    deleteLater();
+}
+
+void Window::handleResize(int dw, int dh)
+{
+    for (Control* control : std::as_const(controls_)) {
+        if (!control->parentControl())
+            control->parentResized(dw, dh);
+    }
+}
+
+} // namespace platform

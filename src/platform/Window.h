@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Color.h"
+#include "Graphics.h"
+
+#include <QHash>
+#include <QSize>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Qt's largest widget size, without its widgets header.
+constexpr int kMaxWindowSize = (1 << 24) - 1;
+
+class Control;
+class MenuBar;
+class MenuItem;
+class WindowWidget;
+
+// A window in the framework's sense: design settings, controls made in the
+// constructor, then the open event; virtual events for the rest of its life.
+class Window : public QObject {
+    Q_OBJECT
+public:
+    Window();
+    ~Window() override;
+
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setMinimumSize(int width, int height);
+    void setMaximumSize(int width, int height);
+
+    QString title() const;
+    void setTitle(const QString& title);
+    void setBackgroundColor(Color color);
+    void setHasBackgroundColor(bool has);
+
+    // Design settings that only take effect before the window is first shown.
+    void setFrameless(bool frameless);
+    void setResizable(bool resizable);
+    void setMinimizeButton(bool has);
+
+    // The native calls: see-through background, floating level and dragging
+    // by the background, made without re-creating the window.
+    void setOpaque(bool opaque);
+    void setFloating(bool floating);
+    bool isFloating() const { return floating_; }
+    void setMovableByBackground(bool movable);
+    bool isMovableByBackground() const { return movableByBackground_; }
+
+    void show();
+    // Shows, raises and activates the window and asks the desktop for attention.
+    void bringToFront();
+    void close();
+    bool isVisible() const;
+    bool isClosed() const { return closing_; }
+    bool isActive() const;
+    void setFocus();
+    void invalidate();
+    void refresh();
+
+    void setMenuBar(MenuBar* menuBar);
+    MenuBar* menuBar() const { return menuBar_; }
+    // Binds the handler of every menu item of that name; it gets the item's index.
+    void addMenuHandler(const QString& itemName, std::function<bool(int index)> handler);
+    // Runs the enabling hook, then the item's handler when the item is enabled.
+    void chooseMenuItem(MenuItem& item);
+    void showContextMenu(int x, int y);
+
+    const QVector<Control*>& controls() const { return controls_; }
+
+    // The windows that are open, in the order they were made.
+    static const QList<Window*>& openWindows();
+
+    // Runs the window's events; the widget and tests deliver them this way.
+    void dispatchOpen();
+    void dispatchPaint(Graphics& g);
+    bool dispatchKeyDown(const QString& key);
+    bool dispatchMouseDown(int x, int y);
+    void dispatchActivate();
+    void dispatchDeactivate();
+    void dispatchEnableMenuItems() { enableMenuItems(); }
+
+    QWidget* widget() const;
+
+signals:
+    void closed();
+
+protected:
+    virtual void opened() {}
+    // The close event, after which the window goes.
+    virtual void closing() {}
+    virtual void activated() {}
+    virtual void deactivated() {}
+    virtual void paint(Graphics&) {}
+    virtual bool keyDown(const QString& /*key*/) { return false; }
+    virtual bool mouseDown(int /*x*/, int /*y*/) { return false; }
+    virtual void mouseEnter() {}
+    virtual void mouseExit() {}
+    virtual void enableMenuItems() {}
+
+private:
+    friend class Control;
+    friend class WindowWidget;
+
+    void addControl(Control* control);
+    void removeControl(Control* control);
+    void handleClose();
+    void resizeTo(int width, int height);
+    void handleResize(int dw, int dh);
+    void installShortcuts();
+
+    WindowWidget* widget_;
+    QVector<Control*> controls_;
+    MenuBar* menuBar_ = nullptr;
+    QHash<QString, std::function<bool(int)>> menuHandlers_;
+    Color background_{255, 255, 255, 0};
+    bool hasBackground_ = true;
+    bool floating_ = false;
+    bool movableByBackground_ = false;
+    bool closing_ = false;
+    bool resizable_ = true;
+    QSize minimumSize_{0, 0};
+    QSize maximumSize_{kMaxWindowSize, kMaxWindowSize};
+};
+
+// One instance per window class: instance() makes and opens one when none
+// exists; existing() never does, so a callback cannot re-create a closed window.
+template <class T>
+class SingleInstance {
+public:
+    static T& instance()
+    {
+        if (!existing()) {
+            current_ = new T();
+            current_->dispatchOpen();
+        }
+        return *current_;
+    }
+    static T* existing() { return current_ && !current_->isClosed() ? current_.data() : nullptr; }
+
+private:
+    static inline QPointer<T> current_;
+};
+
+} // namespace platform
