@@ -1,0 +1,133 @@
+#include "TestMain.h"
+
+#include "controls/ZRGlobale.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/System.h"
+
+using platform::Color;
+using platform::Picture;
+using platform::RecordingGraphics;
+
+namespace {
+// A template icon: a black square on a clear ground, with a white corner.
+platform::PicturePtr templateIcon()
+{
+    auto pic = std::make_shared<Picture>(16, 16);
+    auto g = pic->graphics();
+    g->setColor(Color::rgb(0, 0, 0));
+    g->fillRect(4, 4, 8, 8);
+    g->setColor(Color::rgb(255, 255, 255));
+    g->fillRect(0, 0, 2, 2);
+    return pic;
+}
+
+QRgb pixelAt(const RecordingGraphics& g, int x, int y)
+{
+    const QImage image = g.image().convertToFormat(QImage::Format_ARGB32);
+    const double s = image.devicePixelRatio();
+    return image.pixel(int(x * s), int(y * s));
+}
+} // namespace
+
+class ZRGlobaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawIconWithoutPictureDrawsNothing();
+    void drawIconTintsTheShape_data();
+    void drawIconTintsTheShape();
+    void drawTimeKeepsDigitsInCells();
+    void drawTimeCentresNarrowDigits();
+    void maskColorFollowsTheAppearance();
+};
+
+void ZRGlobaleTest::drawIconWithoutPictureDrawsNothing()
+{
+    RecordingGraphics g(20, 20);
+    ZRGlobale::ZRDrawIcon(g, nullptr, 0, 0);
+    QVERIFY(g.ops().isEmpty());
+}
+
+void ZRGlobaleTest::drawIconTintsTheShape_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+void ZRGlobaleTest::drawIconTintsTheShape()
+{
+    QFETCH(double, scale);
+    RecordingGraphics g(40, 40, scale);
+    g.setColor(Color::rgb(0, 128, 255));
+    ZRGlobale::ZRDrawIcon(g, templateIcon(), 10, 20);
+
+    const auto pictures = g.ops(QStringLiteral("picture"));
+    QCOMPARE(pictures.size(), 1);
+    const RecordingGraphics::Op& drawn = pictures.first();
+    QCOMPARE(drawn.args.mid(0, 4), (QVector<double>{10, 20, 16, 16}));
+    QCOMPARE(drawn.args.at(6), 16 * scale); // working picture at the device's density
+
+    const QRgb shape = pixelAt(g, 10 + 8, 20 + 8);
+    QCOMPARE(qAlpha(shape), 255);
+    QCOMPARE(qRed(shape), 0);
+    QCOMPARE(qGreen(shape), 128);
+    QCOMPARE(qBlue(shape), 255);
+    QCOMPARE(qAlpha(pixelAt(g, 10 + 1, 20 + 1)), 0);  // the white part stays clear
+    QCOMPARE(qAlpha(pixelAt(g, 10 + 14, 20 + 14)), 0); // and so does the clear ground
+}
+
+void ZRGlobaleTest::drawTimeKeepsDigitsInCells()
+{
+    RecordingGraphics g(200, 40);
+    g.setFontName(QStringLiteral("System"));
+    g.setTextSize(22);
+    g.setBold(true);
+    const int cell = int(g.textWidth(QStringLiteral("0")));
+    const int colon = int(g.textWidth(QStringLiteral(":")));
+
+    ZRGlobale::ZRDrawTime(g, QStringLiteral("10:05"), 5, 30);
+
+    const auto texts = g.ops(QStringLiteral("text"));
+    QCOMPARE(texts.size(), 5);
+    QCOMPARE(texts.at(2).text, QStringLiteral(":"));
+    QCOMPARE(texts.at(2).args.at(0), 5.0 + 2 * cell);
+    const double cellStart3 = 5 + 2 * cell + colon;
+    const int w0 = int(g.textWidth(QStringLiteral("0")));
+    QCOMPARE(texts.at(3).args.at(0), cellStart3 + (cell - w0) / 2.0);
+    for (const auto& op : texts)
+        QCOMPARE(op.args.at(1), 30.0);
+}
+
+void ZRGlobaleTest::drawTimeCentresNarrowDigits()
+{
+    RecordingGraphics ones(200, 40), zeros(200, 40);
+    for (RecordingGraphics* g : {&ones, &zeros}) {
+        g->setTextSize(22);
+        g->setBold(true);
+    }
+    ZRGlobale::ZRDrawTime(ones, QStringLiteral("11:11"), 0, 30);
+    ZRGlobale::ZRDrawTime(zeros, QStringLiteral("00:00"), 0, 30);
+    const int cell = int(zeros.textWidth(QStringLiteral("0")));
+    const int one = int(zeros.textWidth(QStringLiteral("1")));
+    const auto a = ones.ops(QStringLiteral("text"));
+    const auto b = zeros.ops(QStringLiteral("text"));
+    for (int i : {0, 1, 3, 4})
+        QCOMPARE(a.at(i).args.at(0) - b.at(i).args.at(0), (cell - one) / 2.0);
+    QVERIFY(zeros.ops(QStringLiteral("text")).size() == 5);
+
+    RecordingGraphics empty(10, 10);
+    ZRGlobale::ZRDrawTime(empty, QString(), 0, 0);
+    QVERIFY(empty.ops().isEmpty());
+}
+
+void ZRGlobaleTest::maskColorFollowsTheAppearance()
+{
+    platform::setDarkAppearanceForTesting(true);
+    QCOMPARE(ZRGlobale::ZRmaskColor(), Color::rgb(32, 32, 32));
+    platform::setDarkAppearanceForTesting(false);
+    QCOMPARE(ZRGlobale::ZRmaskColor(), Color::rgb(232, 232, 232));
+    platform::setDarkAppearanceForTesting(std::nullopt);
+}
+
+ZR_TEST_MAIN(ZRGlobaleTest)
+#include "ZRGlobaleTest.moc"

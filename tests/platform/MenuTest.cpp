@@ -1,0 +1,113 @@
+#include "TestMain.h"
+
+#include "platform/Menu.h"
+#include "platform/Window.h"
+
+using platform::MenuBar;
+using platform::MenuItem;
+
+namespace {
+// A window that counts its enabling hook and lets a test decide the states.
+class MenuWindow : public platform::Window {
+public:
+    int enablings = 0;
+    std::function<void()> enable = [] {};
+
+protected:
+    void enableMenuItems() override
+    {
+        ++enablings;
+        enable();
+    }
+};
+
+MenuItem& add(MenuItem& parent, const QString& name, const QString& text = QStringLiteral("x"))
+{
+    return parent.append(std::make_unique<MenuItem>(name, text));
+}
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void findsByNameAndIndexAcrossTheTree();
+    void cloneKeepsTheSetNameWithoutSubItems();
+    void choosingRunsTheEnablingHookFirst();
+    void aDisabledItemRunsNoHandler();
+    void itemSetEntriesShareOneHandler();
+};
+
+void MenuTest::findsByNameAndIndexAcrossTheTree()
+{
+    MenuBar bar;
+    MenuItem& file = add(bar, QStringLiteral("FileMenu"));
+    MenuItem& sub = add(file, QStringLiteral("Sub"));
+    add(sub, QStringLiteral("Entry")).setIndex(0);
+    add(sub, QStringLiteral("Entry")).setIndex(2);
+    QCOMPARE(bar.find(QStringLiteral("Sub")), &sub);
+    QCOMPARE(bar.find(QStringLiteral("Entry"), 2), sub.item(1));
+    QVERIFY(!bar.find(QStringLiteral("Entry"), 1));
+    QVERIFY(!bar.find(QStringLiteral("Missing")));
+}
+
+void MenuTest::cloneKeepsTheSetNameWithoutSubItems()
+{
+    MenuItem entry(QStringLiteral("Entry"), QStringLiteral("Bell"));
+    entry.setTag(3);
+    entry.setIndex(0);
+    add(entry, QStringLiteral("Child"));
+    const auto copy = entry.clone();
+    QCOMPARE(copy->name(), QStringLiteral("Entry"));
+    QCOMPARE(copy->text(), QStringLiteral("Bell"));
+    QCOMPARE(copy->tag().toInt(), 3);
+    QCOMPARE(copy->count(), 0);
+}
+
+void MenuTest::choosingRunsTheEnablingHookFirst()
+{
+    MenuBar bar;
+    MenuItem& start = add(add(bar, QStringLiteral("FileMenu")), QStringLiteral("FileStart"));
+    start.setEnabled(false);
+    MenuWindow window;
+    window.setMenuBar(&bar);
+    window.enable = [&] { start.setEnabled(true); };
+    int runs = 0;
+    window.addMenuHandler(QStringLiteral("FileStart"), [&](int) { return ++runs > 0; });
+    window.chooseMenuItem(start);
+    QCOMPARE(window.enablings, 1);
+    QCOMPARE(runs, 1);
+}
+
+void MenuTest::aDisabledItemRunsNoHandler()
+{
+    MenuBar bar;
+    MenuItem& stop = add(add(bar, QStringLiteral("FileMenu")), QStringLiteral("FileStop"));
+    MenuWindow window;
+    window.setMenuBar(&bar);
+    window.enable = [&] { stop.setEnabled(false); };
+    bool ran = false;
+    window.addMenuHandler(QStringLiteral("FileStop"), [&](int) { return ran = true; });
+    window.chooseMenuItem(stop);
+    QVERIFY(!ran);
+}
+
+void MenuTest::itemSetEntriesShareOneHandler()
+{
+    MenuBar bar;
+    MenuItem& sounds = add(bar, QStringLiteral("FileSoundMenu"));
+    add(sounds, QStringLiteral("FileSoundItem")).setIndex(0);
+    add(sounds, QStringLiteral("FileSoundItem")).setIndex(4);
+    MenuWindow window;
+    window.setMenuBar(&bar);
+    QList<int> indices;
+    window.addMenuHandler(QStringLiteral("FileSoundItem"), [&](int index) {
+        indices << index;
+        return true;
+    });
+    window.chooseMenuItem(*sounds.item(1));
+    window.chooseMenuItem(*sounds.item(0));
+    QCOMPARE(indices, (QList<int>{4, 0}));
+}
+
+ZR_TEST_MAIN(MenuTest)
+#include "MenuTest.moc"
