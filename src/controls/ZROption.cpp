@@ -1,0 +1,109 @@
+#include "controls/ZROption.h"
+
+#include "controls/ZRGlobale.h"
+
+#include <algorithm>
+
+using platform::Color;
+
+namespace {
+constexpr int kDesignSize = 16;
+constexpr int kIdleDarkening = 32;
+
+// A channel lowered for the idle tint; the specification leaves a negative
+// result to the implementer: it stops at 0 rather than wrapping around.
+int darkened(int channel)
+{
+    return std::max(0, channel - kIdleDarkening);
+}
+} // namespace
+
+ZROption::ZROption(platform::Window& window, platform::Control* parent, const QString& name)
+    : platform::Control(window, parent, name)
+{
+    setBounds(left(), top(), kDesignSize, kDesignSize);
+}
+
+void ZROption::setIsActive(bool value)
+{
+    mIsActive = value;
+    invalidate(true);
+}
+
+void ZROption::setControlColor(Color value)
+{
+    mControlColor = value;
+    invalidate(true);
+}
+
+Color ZROption::tint() const
+{
+    if (mIsActive)
+        return ActiveColor;
+    if (mDown || mOver)
+        return mControlColor;
+    return Color::rgb(darkened(mControlColor.red), darkened(mControlColor.green),
+                      darkened(mControlColor.blue), 0);
+}
+
+void ZROption::paint(platform::Graphics& g)
+{
+    if (!visible())
+        return;
+    const platform::PicturePtr& pic = IsON && myPicON ? myPicON : myPic;
+    g.setColor(tint());
+    ZRGlobale::ZRDrawIcon(g, pic, 0, 0);
+}
+
+void ZROption::mouseEnter()
+{
+    mOver = true;
+    invalidate(true);
+    emit MouseEnter();
+}
+
+void ZROption::mouseExit()
+{
+    mOver = false;
+    invalidate(true);
+    emit MouseExit();
+}
+
+bool ZROption::mouseDown(int x, int y)
+{
+    mDown = true;
+    emit MouseDown(x, y);
+    invalidate(true);
+    return true; // every press is claimed, whatever the owner answered
+}
+
+void ZROption::mouseUp(int x, int y)
+{
+    if (isInside(x, y)) {
+        IsON = !IsON;
+        emit Action();
+    }
+    mDown = false;
+    invalidate(true);
+}
+
+void ZROption::mouseDrag(int x, int y)
+{
+    const bool inside = isInside(x, y);
+    if (mOver != inside) {
+        mOver = inside;
+        invalidate(true);
+    }
+    if (mDown != inside) {
+        mDown = inside;
+        invalidate(true);
+    }
+}
+
+void ZROption::opened()
+{
+    myPic = backdrop();
+    setBackdrop(nullptr);
+    if (!myPicON)
+        myPicON = myPic;
+}
