@@ -49,6 +49,11 @@ void App::opened()
     // leave the main window without its background pictures.
     ZRVersion = std::make_unique<ZRBundleVersion>(platform::Bundle::contentsFolder());
     AppPath = findOrMakeDataFolder(applicationDataFolder());
+    makeSharedPictures();
+}
+
+void App::makeSharedPictures()
+{
     ZRGlobale::BlurMask = platform::Picture::fromBase64Png(kBackgroundPng);
     ZRGlobale::LabelMask = SubLabelMask();
 }

@@ -24,6 +24,8 @@ public:
 
     void UpdateWindows();
     static platform::PicturePtr SubLabelMask();
+    // The window background and label plate the main window draws.
+    static void makeSharedPictures();
 
 protected:
     void opened() override;

@@ -21,6 +21,9 @@ Control::Control(Window& window, Control* parent, const QString& name)
 
 Control::~Control()
 {
+    // Children go first, while the list they remove themselves from exists.
+    const QVector<Control*> children = children_;
+    qDeleteAll(children);
     window_.removeControl(this);
     if (parent_)
         parent_->children_.removeOne(this);
@@ -112,7 +115,8 @@ void Control::setFocus()
 
 bool Control::hasFocus() const
 {
-    return widget_->hasFocus();
+    // The focus within its window, whether or not the window is active.
+    return widget_->window()->focusWidget() == widget_;
 }
 
 void Control::invalidate(bool eraseBackground)

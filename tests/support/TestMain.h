@@ -1,10 +1,19 @@
 #pragma once
 
 #include "platform/Bundle.h"
+#include "platform/Color.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QTest>
+
+namespace QTest {
+template <>
+inline char* toString(const platform::Color& c)
+{
+    return qstrdup(QStringLiteral("RGB(%1, %2, %3) alpha %4").arg(c.red).arg(c.green).arg(c.blue).arg(c.alpha).toUtf8());
+}
+} // namespace QTest
 
 // Like QTEST_MAIN, with a pinned font so that text metrics are the same on
 // every machine, and the build tree's bundle as the program's bundle.

@@ -1,0 +1,154 @@
+// The countdown engine: anchored on the wall clock, counted once a second.
+#include "main/Main.h"
+
+#include "app/App.h"
+#include "app/NamedPictures.h"
+#include "controls/ZRButtonSS.h"
+#include "controls/ZROption.h"
+#include "controls/ZRValueScroll.h"
+#include "platform/Canvas.h"
+#include "platform/DockTile.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "windows/WinAlert.h"
+
+#include <cmath>
+
+namespace {
+double now()
+{
+    return platform::Scheduler::current().wallClockSeconds();
+}
+
+// Whole seconds of a difference of wall-clock readings, cut toward zero.
+qint64 wholeSeconds(double seconds)
+{
+    return qint64(std::trunc(seconds));
+}
+} // namespace
+
+void Main::SubStart()
+{
+    const double start = now();
+    const qint64 duration = pickedDuration();
+    // Nothing starts a countdown of nothing, whoever asks; a click that
+    // already turned the button to its running face turns it back.
+    if (duration <= 0) {
+        ZRButtonStart->IsStarted = false;
+        ZRButtonStart->invalidate();
+        return;
+    }
+    StartTime = start;
+    IsTime = start;
+    ZRButtonStart->IsStarted = true;
+    ZRButtonStart->invalidate();
+    ZRButtonPause->IsON = false;
+    TimerValue = duration;
+    // One second less than the duration: N seconds show N - 1 at once.
+    StopTime = start + double(TimerValue) - 1;
+    TimerTime->setMode(platform::Timer::Multiple);
+    SubShowTime(true);
+    KeyValue = 0;
+    SubDockIcon();
+    invalidate();
+}
+
+qint64 Main::pickedDuration() const
+{
+    return ZRScrollHour->Value() * 3600 + ZRScrollMinute->Value() * 60
+        + (ShowSeconds ? ZRScrollSecond->Value() : 0);
+}
+
+void Main::SubStop()
+{
+    ZRButtonStart->IsStarted = false;
+    ZRButtonStart->invalidate();
+    TimerTime->setMode(platform::Timer::Off);
+    SubShowTime(false);
+    KeyValue = 0;
+    platform::DockTile::reset();
+    SubSoundPlay(false);
+    invalidate();
+}
+
+void Main::SubPause()
+{
+    ZRButtonPause->IsON = true;
+    TimerValue = wholeSeconds(StopTime - IsTime);
+    TimerTime->setMode(platform::Timer::Off);
+    ZRButtonPause->invalidate();
+    CanvasShow->invalidate();
+    invalidate();
+    SubDockIcon();
+}
+
+void Main::SubResume()
+{
+    IsTime = now();
+    ZRButtonPause->IsON = false;
+    ZRButtonStart->IsStarted = true;
+    ZRButtonStart->invalidate();
+    StopTime = IsTime + double(TimerValue);
+    TimerTime->setMode(platform::Timer::Multiple);
+    ZRButtonPause->invalidate();
+    CanvasShow->invalidate();
+    invalidate();
+    SubDockIcon();
+}
+
+void Main::TimerTime_Action()
+{
+    IsTime = now();
+    if (TimerValue == 0 || IsTime >= StopTime)
+        timeUp();
+    else
+        TimerValue -= 1;
+    // The count never runs more than two seconds ahead of the wall clock.
+    if (double(TimerValue - 2) > StopTime - IsTime)
+        TimerValue = wholeSeconds(StopTime - IsTime);
+    if (TimerValue < 0)
+        TimerValue = 0;
+    CanvasShow->invalidate();
+    SubDockIcon();
+}
+
+void Main::timeUp()
+{
+    TimerTime->setMode(platform::Timer::Off);
+    TimerValue = 0;
+    CanvasShow->invalidate();
+    Main::instance().show();
+    Activate();
+    SubShowFull(false);
+    SubSoundPlay(true);
+    ZRButtonPause->setVisible(false);
+    WinAlert::instance().show();
+}
+
+void Main::ZRButtonStart_Start()
+{
+    SubStart();
+}
+
+void Main::ZRButtonStart_Stop()
+{
+    SubStop();
+}
+
+void Main::ZRButtonPause_Action()
+{
+    if (ZRButtonPause->IsON)
+        SubPause();
+    else
+        SubResume();
+}
+
+void Main::ZRButtonPause_MouseEnter()
+{
+    MoveByBackground(false);
+}
+
+void Main::ZRButtonPause_MouseExit()
+{
+    MoveByBackground(true);
+}

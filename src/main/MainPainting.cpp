@@ -1,0 +1,123 @@
+// The window paints its own background, title and set-up plate, and the
+// remaining time as large as it fits.
+#include "main/Main.h"
+
+#include "app/NamedPictures.h"
+#include "controls/ZRButtonSS.h"
+#include "controls/ZRGlobale.h"
+#include "controls/ZROption.h"
+#include "controls/ZRValueScroll.h"
+#include "platform/Canvas.h"
+
+#include <cmath>
+
+using platform::Color;
+
+namespace {
+const Color kWhite = Color::rgb(255, 255, 255);
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+void useBoldSystemFont(platform::Graphics& g, double size)
+{
+    g.setFontName(QStringLiteral("System"));
+    g.setBold(true);
+    g.setTextSize(size);
+}
+} // namespace
+
+void Main::paint(platform::Graphics& g)
+{
+    const double w = g.width();
+    const double h = g.height();
+    int alpha = 0;
+    if (IsFloatingWindow) {
+        if (!ZRButtonStart->IsStarted) {
+            alpha = 32;
+        } else if (winActive) {
+            alpha = 64;
+        } else {
+            g.setColor(Color::rgb(34, 46, 58, 92));
+            g.fillRect(0, 0, w, 22);
+            alpha = 132;
+        }
+    }
+    g.setColor(Color::rgb(34, 46, 58, alpha));
+    g.fillRect(0, 0, w, h);
+    if (ZRGlobale::BlurMask)
+        g.drawPicture(*ZRGlobale::BlurMask, 0, 0, w, h, 0, 0, ZRGlobale::BlurMask->pixelWidth(),
+                      ZRGlobale::BlurMask->pixelHeight());
+
+    const QString title = QStringLiteral("ZR Timer");
+    useBoldSystemFont(g, 0);
+    const int x = int((w - g.textWidth(title)) / 2);
+    g.setColor(Color::rgb(16, 16, 16, 128));
+    g.drawText(title, x + 1, 15);
+    g.setColor(kWhite);
+    g.drawText(title, x, 14);
+
+    if (ZRButtonStart->IsStarted || CanvasShow->width() != 0)
+        return;
+    const ZRValueScroll* last = ZRScrollSecond->visible() ? ZRScrollSecond : ZRScrollMinute;
+    const int x0 = last->left() + last->width();
+    const int y0 = ZRScrollHour->top() + 6;
+    if (ZRGlobale::LabelMask)
+        g.drawPicture(*ZRGlobale::LabelMask, x0, y0);
+    g.setColor(kWhite);
+    ZRGlobale::ZRDrawIcon(g, PicTimer(), x0 + 2, y0 + 4);
+    useBoldSystemFont(g, 22);
+    const int baseline = int(y0 + g.textHeight(myLabelTime, w) - 2);
+    ZRGlobale::ZRDrawTime(g, myLabelTime, x0 + 32, baseline);
+}
+
+void Main::CanvasShow_Paint(platform::Graphics& g)
+{
+    if (!ZRButtonStart->IsStarted)
+        return;
+    const qint64 d = qint64(std::trunc(StopTime - IsTime));
+    const qint64 hours = d < 0 ? 0 : d / 3600;
+    const qint64 minutes = d < 0 ? 0 : (d - hours * 3600) / 60;
+    const qint64 seconds = d < 0 ? 0 : d - hours * 3600 - minutes * 60;
+    if (g.width() <= 20)
+        return;
+
+    useBoldSystemFont(g, 100);
+    QString text = QStringLiteral("00:00");
+    QString pattern = QStringLiteral("00:00");
+    if (d > 0 && hours == 0) {
+        text = twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
+    } else if (d > 0) {
+        text = twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
+        pattern = QStringLiteral("00:00:00");
+    }
+
+    // The largest even size below the cap at which the pattern fits.
+    const double cap = winActive ? 80 : 100;
+    double size = 100;
+    double width = 0;
+    do {
+        size -= 2;
+        g.setTextSize(size);
+        width = g.textWidth(pattern);
+    } while (!((width < g.width() - 28 || size < 10) && size < cap));
+
+    const double x = (g.width() - width) / 2;
+    const double y = (g.height() + g.textAscent()) / 2 - 5;
+    g.setColor(Color::rgb(16, 16, 16, 168));
+    ZRGlobale::ZRDrawTime(g, text, int(x + 3), int(y + 3));
+    if (ZRButtonPause->IsON)
+        g.setColor(Color::rgb(255, 127, 0));
+    else
+        g.setColor(d < 0 ? Color::rgb(255, 64, 60) : kWhite);
+    ZRGlobale::ZRDrawTime(g, text, int(x), int(y));
+
+    if (!winActive)
+        return;
+    g.setTextSize(12);
+    g.setColor(Color::rgb(232, 232, 232));
+    g.drawText(myLabelTime, 26, g.height() - 8);
+    ZRGlobale::ZRDrawIcon(g, IcTimer(), 8, int(g.height() - 21));
+}

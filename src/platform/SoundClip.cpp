@@ -1,0 +1,248 @@
+#include "SoundClip.h"
+
+#include <QFile>
+
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Every clip is decoded to this one format, so that the mixer only adds samples.
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kFramesPerBuffer = 1024;
+
+using Samples = std::vector<qint16>;
+
+struct Mpg123Deleter {
+    void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
+};
+
+// The whole file as interleaved 16-bit stereo at kRate; empty when it is not
+// an mp3 stream (mpg123 reports text files and folders as streams without
+// frames, so empty stands for every failure).
+Samples decodeMp3(const QString& path)
+{
+    int error = MPG123_OK;
+    std::unique_ptr<mpg123_handle, Mpg123Deleter> handle(mpg123_new(nullptr, &error));
+    if (!handle)
+        return {};
+    mpg123_handle* mh = handle.get();
+    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_format_none(mh);
+    mpg123_format(mh, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK)
+        return {};
+
+    Samples samples;
+    unsigned char buffer[32768];
+    for (;;) {
+        size_t done = 0;
+        const int result = mpg123_read(mh, buffer, sizeof buffer, &done);
+        const auto* decoded = reinterpret_cast<const qint16*>(buffer);
+        samples.insert(samples.end(), decoded, decoded + done / sizeof(qint16));
+        if (result == MPG123_DONE)
+            break;
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            samples.clear();
+            break;
+        }
+    }
+    mpg123_close(mh);
+    return samples;
+}
+
+class DecodedClip;
+
+// The one output device, shared by every clip and opened on the first play.
+// SDL's audio thread runs the callback, which mixes the clips that play; the
+// mutex guards everything the two threads share: the playing list and each
+// clip's position, volume and playing flag.
+class Mixer {
+public:
+    static Mixer& shared()
+    {
+        // Never destroyed: SDL's audio thread may still run at exit.
+        static Mixer* mixer = new Mixer();
+        return *mixer;
+    }
+
+    std::mutex& mutex() { return mutex_; }
+
+    // Opens the device when it is not open yet; false when there is none.
+    // Only the user-interface thread calls it.
+    bool start();
+
+    // With the mutex held.
+    void addPlaying(DecodedClip* clip);
+    void removePlaying(DecodedClip* clip);
+
+private:
+    static void SDLCALL callback(void* userdata, Uint8* stream, int length);
+    void mix(qint16* out, size_t count);
+
+    std::mutex mutex_;
+    std::vector<DecodedClip*> playing_;
+    bool audioInitialised_ = false;
+    SDL_AudioDeviceID device_ = 0;
+};
+
+class DecodedClip final : public SoundClip {
+public:
+    explicit DecodedClip(Samples samples) : samples_(std::move(samples)) {}
+
+    ~DecodedClip() override
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        Mixer::shared().removePlaying(this);
+    }
+
+    void setVolume(int volume) override
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        volume_ = std::clamp(volume, 0, 100);
+    }
+
+    void play() override
+    {
+        Mixer& mixer = Mixer::shared();
+        if (!mixer.start())
+            return;
+        std::lock_guard lock(mixer.mutex());
+        position_ = 0;
+        playing_ = true;
+        mixer.addPlaying(this);
+    }
+
+    void stop() override
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        playing_ = false;
+        position_ = 0;
+        Mixer::shared().removePlaying(this);
+    }
+
+    bool isPlaying() const override
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        return playing_;
+    }
+
+    // On the audio thread, with the mutex held: the next sample at the
+    // clip's volume, 0 once the clip has ended.
+    int nextSample()
+    {
+        if (!playing_)
+            return 0;
+        if (position_ >= samples_.size()) {
+            playing_ = false;
+            position_ = 0;
+            return 0;
+        }
+        return samples_[position_++] * volume_ / 100;
+    }
+
+    bool playingLocked() const { return playing_; }
+
+private:
+    const Samples samples_;
+    size_t position_ = 0;
+    int volume_ = 100;
+    bool playing_ = false;
+};
+
+// Asked again at every play while there is no device: a sound server may
+// start after the program.
+bool Mixer::start()
+{
+    if (device_ != 0)
+        return true;
+    if (!audioInitialised_) {
+        // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioInitialised_)
+            return false;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kFramesPerBuffer;
+    wanted.callback = &Mixer::callback;
+    wanted.userdata = this;
+    // No allowed changes: SDL converts to the hardware's format itself.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0)
+        return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void Mixer::addPlaying(DecodedClip* clip)
+{
+    if (std::find(playing_.begin(), playing_.end(), clip) == playing_.end())
+        playing_.push_back(clip);
+}
+
+void Mixer::removePlaying(DecodedClip* clip)
+{
+    playing_.erase(std::remove(playing_.begin(), playing_.end(), clip), playing_.end());
+}
+
+// SDL's thread is C: nothing may escape into it; a failed lock plays silence.
+void SDLCALL Mixer::callback(void* userdata, Uint8* stream, int length)
+{
+    try {
+        static_cast<Mixer*>(userdata)->mix(reinterpret_cast<qint16*>(stream),
+                                            size_t(length) / sizeof(qint16));
+    } catch (...) {
+        SDL_memset(stream, 0, size_t(length));
+    }
+}
+
+// Works in place without allocating.
+void Mixer::mix(qint16* out, size_t count)
+{
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < count; ++i) {
+        int sum = 0;
+        for (DecodedClip* clip : playing_)
+            sum += clip->nextSample();
+        out[i] = qint16(std::clamp(sum, -32768, 32767));
+    }
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
+                                  [](DecodedClip* clip) { return !clip->playingLocked(); }),
+                   playing_.end());
+}
+
+SoundClip::Opener& opener()
+{
+    static SoundClip::Opener instance;
+    return instance;
+}
+
+} // namespace
+
+std::unique_ptr<SoundClip> SoundClip::open(const QString& path)
+{
+    if (opener())
+        return opener()(path);
+    Samples samples = decodeMp3(path);
+    if (samples.empty())
+        return nullptr;
+    return std::make_unique<DecodedClip>(std::move(samples));
+}
+
+void SoundClip::setOpenerForTesting(Opener newOpener)
+{
+    opener() = std::move(newOpener);
+}
+
+} // namespace platform

@@ -1,0 +1,157 @@
+// The main window's settings: the file it reads when it opens and writes
+// when it closes, and the duration block of the command line.
+#include "main/Main.h"
+
+#include "app/App.h"
+#include "controls/ZRValueScroll.h"
+#include "platform/System.h"
+#include "settings/CommandLineBlock.h"
+#include "settings/ConfigurationFile.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+QString& folderWithoutApplication()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& commandLineWithoutApplication()
+{
+    static QString commandLine;
+    return commandLine;
+}
+
+QString settingsFolder()
+{
+    return App::instance() ? App::instance()->AppPath : folderWithoutApplication();
+}
+
+// Empty when there is no data folder.
+QString configurationPath()
+{
+    const QString folder = settingsFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kConfigurationFileName));
+}
+
+QString programCommandLine()
+{
+    const platform::Application* application = platform::Application::instance();
+    return application ? application->commandLine() : commandLineWithoutApplication();
+}
+
+QString longVersion()
+{
+    const platform::Application* application = platform::Application::instance();
+    return application ? application->longVersion() : QString();
+}
+
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas;
+    for (const platform::Screen& screen : platform::screens())
+        areas.append(screen.available);
+    return areas;
+}
+
+// A stored or typed number may lie anywhere in 64 bits; the picker only
+// shows its own range.
+void setPicker(ZRValueScroll& picker, std::optional<qint64> value)
+{
+    if (value)
+        picker.Set(*value);
+}
+
+void applyStoredSettings(Main& main, const Settings& stored)
+{
+    if (stored.MainFrame) {
+        main.WinLeftMemo = stored.MainFrame->left;
+        main.WinTopMemo = stored.MainFrame->top;
+    }
+    setPicker(*main.ZRScrollHour, stored.LastHours);
+    setPicker(*main.ZRScrollMinute, stored.LastMinutes);
+    setPicker(*main.ZRScrollSecond, stored.LastSecondes);
+    main.SoundSelect = stored.SoundSelect.value_or(main.SoundSelect);
+    main.ShowSeconds = stored.ShowSeconds.value_or(main.ShowSeconds);
+    main.ShowDockIcon = stored.ShowDockIcon.value_or(main.ShowDockIcon);
+    main.IsFloatingWindow = stored.IsFloatingWindow.value_or(main.IsFloatingWindow);
+    // A fitting position lies inside a screen, hence within int.
+    if (fitsAScreen(stored.MainFrame.value_or(WindowPosition{}), main.width(), main.height(), availableAreas())) {
+        main.setLeft(int(stored.MainFrame.value_or(WindowPosition{}).left));
+        main.setTop(int(stored.MainFrame.value_or(WindowPosition{}).top));
+    }
+}
+
+Settings currentSettings(const Main& main)
+{
+    Settings settings;
+    settings.MainFrame = WindowPosition{main.left(), main.top()};
+    settings.LastHours = main.ZRScrollHour->Value();
+    settings.LastMinutes = main.ZRScrollMinute->Value();
+    settings.LastSecondes = main.ZRScrollSecond->Value();
+    settings.ShowSeconds = main.ShowSeconds;
+    settings.ShowDockIcon = main.ShowDockIcon;
+    settings.SoundSelect = main.SoundSelect;
+    settings.IsFloatingWindow = main.IsFloatingWindow;
+    return settings;
+}
+
+} // namespace
+
+void setSettingsFolderForTesting(const QString& folder)
+{
+    folderWithoutApplication() = folder;
+}
+
+void setCommandLineForTesting(const QString& commandLine)
+{
+    commandLineWithoutApplication() = commandLine;
+}
+
+QVariant Main::Check(const QVariant& value)
+{
+    return check(value);
+}
+
+void Main::SubConfigRead()
+{
+    SoundSelect = 9;
+    ZRScrollMinute->Set(45);
+    ShowSeconds = true;
+    ShowDockIcon = false;
+    // Whatever the file could not give keeps the values above, and the lock
+    // mode and the sound are applied in every case so that the window opens
+    // fully set up.
+    const QString path = configurationPath();
+    if (!path.isEmpty())
+        applyStoredSettings(*this, loadConfiguration(path));
+    SubIsFloating(IsFloatingWindow);
+    SubSoundSelect(SoundSelect);
+}
+
+void Main::SubConfigWrite()
+{
+    const QString path = configurationPath();
+    if (path.isEmpty())
+        return;
+    // A failed save keeps the previous file whole; there is nobody to tell
+    // while the window closes.
+    saveConfiguration(path, currentSettings(*this), longVersion());
+}
+
+void Main::SubCommandLine()
+{
+    const std::optional<CommandLineBlock> block = CommandLineBlock::parse(programCommandLine());
+    if (!block)
+        return;
+    setPicker(*ZRScrollHour, block->hours);
+    setPicker(*ZRScrollMinute, block->minutes);
+    setPicker(*ZRScrollSecond, block->seconds);
+    SubLabelTime();
+    // SubStart itself refuses a countdown of nothing.
+    if (block->start)
+        SubStart();
+}

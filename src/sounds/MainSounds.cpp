@@ -1,0 +1,134 @@
+// The main window's alarm sounds: the catalogue and its sub-menu, the choice
+// in the sound label, the preview on the speaker icon and the alarm itself.
+#include "main/Main.h"
+
+#include "controls/GraphicLabel.h"
+#include "controls/ZROption.h"
+#include "platform/Bundle.h"
+#include "platform/Menu.h"
+#include "platform/SoundClip.h"
+#include "platform/Timer.h"
+#include "sounds/SoundCatalogue.h"
+
+#include <QDir>
+#include <QPoint>
+
+using platform::Timer;
+
+namespace {
+constexpr int kAlarmVolume = 50;
+// The label is 18 high: the pop-up opens 4 points below it.
+constexpr int kPopUpDrop = 22;
+
+QPoint positionInWindow(const platform::Control& control)
+{
+    QPoint position(control.left(), control.top());
+    for (const platform::Control* parent = control.parentControl(); parent; parent = parent->parentControl())
+        position += QPoint(parent->left(), parent->top());
+    return position;
+}
+} // namespace
+
+void Main::SubInitSounds()
+{
+    // The clip it may point to goes with the old catalogue.
+    SoundClip = nullptr;
+    loadSoundCatalogue(dicSounds, QDir(platform::Bundle::resourcesFolder()).filePath(QStringLiteral("Sounds")));
+    platform::MenuBar* bar = menuBar();
+    platform::MenuItem* soundMenu = bar ? bar->find(QStringLiteral("FileSoundMenu")) : nullptr;
+    platform::MenuItem* designEntry = bar ? bar->find(QStringLiteral("FileSoundItem"), 0) : nullptr;
+    if (soundMenu && designEntry)
+        fillSoundMenu(*soundMenu, *designEntry, dicSounds, Cons_None());
+}
+
+// A position the catalogue does not hold (the first run's default with fewer
+// sounds, a stored one after files were removed) selects no sound, so the
+// label, the menus and the speaker agree.
+void Main::SubSoundSelect(qint64 index)
+{
+    if (SoundClip)
+        SoundClip->stop();
+    const bool known = dicSounds.isPosition(index);
+    LabelSound->Text = known ? dicSounds.name(index) : Cons_None();
+    SoundSelect = known ? index : -1;
+    LabelSound->invalidate();
+}
+
+void Main::SubSoundPlay(bool play)
+{
+    if (SoundClip)
+        SoundClip->stop();
+    if (play) {
+        SoundClip = dicSounds.isPosition(SoundSelect) ? dicSounds.clip(SoundSelect) : nullptr;
+        if (SoundClip) {
+            SoundClip->setVolume(kAlarmVolume);
+            SoundClip->play();
+        }
+    }
+    CanvasSpeaker->invalidate();
+}
+
+void Main::LabelSound_Action(int /*x*/)
+{
+    if (!LabelSound->enabled())
+        return;
+    const auto menu = soundPopUpMenu(dicSounds, SoundSelect, Cons_None());
+    const QPoint labelAt = positionInWindow(*LabelSound);
+    const QPoint screenPoint(left() + labelAt.x(), top() + labelAt.y() + kPopUpDrop);
+    const platform::MenuItem* chosen = platform::popUpMenu(*menu, screenPoint);
+    if (chosen && chosen->tag().isValid())
+        SubSoundSelect(chosen->tag().toLongLong());
+}
+
+// A press on the label must open its menu, not drag the window.
+void Main::LabelSound_MouseEnter()
+{
+    MoveByBackground(false);
+}
+
+void Main::LabelSound_MouseExit()
+{
+    MoveByBackground(true);
+}
+
+void Main::CanvasSpeaker_MouseEnter()
+{
+    if (SoundSelect != -1)
+        MouseOnSpeaker = true;
+    CanvasSpeaker->invalidate();
+    MoveByBackground(false);
+}
+
+void Main::CanvasSpeaker_MouseExit()
+{
+    MouseOnSpeaker = false;
+    CanvasSpeaker->invalidate();
+    MoveByBackground(true);
+}
+
+// Starts a preview, or stops whatever plays; the watcher notices the end.
+bool Main::CanvasSpeaker_MouseDown(int /*x*/, int /*y*/)
+{
+    if (SoundSelect == -1)
+        return false;
+    if (SoundClip && SoundClip->isPlaying()) {
+        SubSoundPlay(false);
+    } else {
+        CanvasSpeaker->setIsActive(true);
+        SubSoundPlay(true);
+        TimerSpeaker->setMode(Timer::Multiple);
+    }
+    return false;
+}
+
+// Nothing tells when a clip ends: the watcher asks every 250 ms and puts the
+// icon back once nothing plays.
+void Main::TimerSpeaker_Action()
+{
+    if (SoundClip && SoundClip->isPlaying())
+        return;
+    if (SoundClip)
+        CanvasSpeaker->invalidate();
+    TimerSpeaker->setMode(Timer::Off);
+    CanvasSpeaker->setIsActive(false);
+}

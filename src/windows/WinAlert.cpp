@@ -1,0 +1,208 @@
+#include "windows/WinAlert.h"
+
+#include "main/Main.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+#include "platform/Timer.h"
+
+namespace {
+
+using platform::Color;
+using platform::Timer;
+
+constexpr int kBandHeight = 200;
+constexpr qint64 kFirstTextSize = 10;
+constexpr qint64 kZoomStep = 12;
+constexpr int kSideRoom = 120;  // the message keeps this much of the band's width free
+constexpr int kTopRoom = 20;    // and this much of its height
+constexpr int kHintSize = 14;
+
+constexpr Color kDesignBackground = Color::rgb(63, 63, 63);
+// Nearly clear: the band's own half-transparent fill is what shows.
+constexpr Color kOpenBackground = Color::rgb(255, 255, 255, 254);
+constexpr Color kFill = Color::rgb(16, 16, 16, 132);
+constexpr Color kShadow = Color::rgb(16, 16, 16);
+constexpr Color kFace = Color::rgb(255, 255, 255);
+
+const QString kEscape = QString(QChar(27));
+const QString kSystemFont = QStringLiteral("System");
+
+QString lookUp(const char* name, const char* french, const QString& language)
+{
+    return platform::localizedText(QStringLiteral("WinAlert.") + QLatin1String(name),
+                                   QString::fromUtf8(french), language);
+}
+
+} // namespace
+
+QString WinAlert::Cons_Msg(const QString& l) { return lookUp("Cons_Msg", "Le temps est écoulé!", l); }
+QString WinAlert::Cons_Close(const QString& l) { return lookUp("Cons_Close", "Cliquer pour fermer", l); }
+
+WinAlert::WinAlert()
+{
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWidth(600);
+    setHeight(kBandHeight);
+    setFrameless(true);
+    setResizable(false);
+    setTitle(QString());
+    setHasBackgroundColor(true);
+    setBackgroundColor(kDesignBackground);
+
+    TimerShow = new Timer(this, 1500, Timer::Single);
+    TimerDeactivate = new Timer(this, 200, Timer::Off);
+    TimerSize = new Timer(this, 20, Timer::Multiple);
+    connect(TimerShow, &Timer::action, this, &WinAlert::TimerShow_Action);
+    connect(TimerDeactivate, &Timer::action, this, &WinAlert::TimerDeactivate_Action);
+    connect(TimerSize, &Timer::action, this, &WinAlert::TimerSize_Action);
+}
+
+void WinAlert::TimerShow_Action()
+{
+    TimeToClose = true;
+    invalidate();
+    if (IsDesactived)
+        close();
+}
+
+void WinAlert::TimerDeactivate_Action()
+{
+    // Never through Main::instance(): a band outliving the main window must
+    // not bring it back.
+    Main::instance().SubStop();
+    close();
+}
+
+void WinAlert::TimerSize_Action()
+{
+    TextSize += kZoomStep;
+    refresh();
+}
+
+void WinAlert::opened()
+{
+    setFloating(true);
+    setOpaque(false);
+    setBackgroundColor(kOpenBackground);
+    TextSize = kFirstTextSize;
+    placeAcrossMainScreen();
+    IsDesactived = false;
+}
+
+void WinAlert::placeAcrossMainScreen()
+{
+    const QList<platform::Screen> screens = platform::screens();
+    if (screens.isEmpty())
+        return;
+    // The full bounds, not the available area: the band may cover the panels.
+    const QRect screen = screens.first().bounds;
+    setLeft(screen.left());
+    setWidth(screen.width());
+    setTop(screen.top() + int((screen.height() - height()) / 2.0));
+}
+
+void WinAlert::closing()
+{
+    // The band goes with its timers: a pending close must not stop the
+    // countdown after a deactivation has closed the band.
+    TimerShow->setMode(Timer::Off);
+    TimerDeactivate->setMode(Timer::Off);
+    TimerSize->setMode(Timer::Off);
+    if (Main* main = Main::existing())
+        main->setFocus();
+}
+
+void WinAlert::activated()
+{
+    IsDesactived = false;
+}
+
+void WinAlert::deactivated()
+{
+    IsDesactived = true;
+    if (TimeToClose)
+        close();
+}
+
+bool WinAlert::keyDown(const QString& key)
+{
+    if (key == kEscape)
+        requestClose();
+    return true;
+}
+
+bool WinAlert::mouseDown(int, int)
+{
+    requestClose();
+    return false;
+}
+
+void WinAlert::requestClose()
+{
+    if (TimeToClose)
+        TimerDeactivate->setMode(Timer::Single);
+}
+
+void WinAlert::paint(platform::Graphics& g)
+{
+    g.setColor(kFill);
+    g.fillRect(0, 0, g.width(), g.height());
+    if (TextSize > 0)
+        stepBackWhenTooBig(g);
+    // A message too big even at the first size ends up at zero points or
+    // less, which would mean the default size: nothing is drawn instead.
+    if (TextSize > 0)
+        drawMessage(g);
+    if (TimeToClose)
+        drawCloseHint(g);
+}
+
+void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
+{
+    const QString message = Cons_Msg();
+    g.setFontName(kSystemFont);
+    g.setBold(true);
+    g.setTextSize(TextSize);
+    const int w = int(g.textWidth(message));
+    const int h = int(g.textHeight(message, g.width()));
+    if (w <= g.width() - kSideRoom && h <= g.height() - kTopRoom)
+        return;
+    TimerSize->setMode(Timer::Off);
+    TextSize -= kZoomStep;
+    // A width change and back has the window system recompose the band.
+    setWidth(width() + 1);
+    setWidth(width() - 1);
+}
+
+void WinAlert::drawMessage(platform::Graphics& g)
+{
+    const QString message = Cons_Msg();
+    g.setFontName(kSystemFont);
+    g.setBold(true);
+    g.setTextSize(TextSize);
+    const int w = int(g.textWidth(message));
+    const int h = int(g.textHeight(message, g.width()));
+    const int x = int((g.width() - w) / 2);
+    const int y = int((h - h / 4.0) + (g.height() - h) / 2);
+    g.setColor(kShadow);
+    g.drawText(message, x, y);
+    g.setColor(kFace);
+    g.drawText(message, x - 4, y - 4);
+}
+
+void WinAlert::drawCloseHint(platform::Graphics& g)
+{
+    const QString hint = Cons_Close();
+    g.setFontName(kSystemFont);
+    g.setBold(false);
+    g.setTextSize(kHintSize);
+    const int w = int(g.textWidth(hint));
+    const int h = int(g.textHeight(hint, g.width()));
+    const int x = int((g.width() - w) / 2);
+    const int y = int(g.height() - h / 2.0);
+    g.setColor(kShadow);
+    g.drawText(hint, x, y);
+    g.setColor(kFace);
+    g.drawText(hint, x - 2, y - 1);
+}

@@ -1,0 +1,226 @@
+#include "TestMain.h"
+
+#include "MainFixture.h"
+#include "controls/ZRGlobale.h"
+#include "platform/Canvas.h"
+#include "platform/RecordingGraphics.h"
+
+using platform::Color;
+using platform::RecordingGraphics;
+
+namespace {
+QString drawnText(const QVector<RecordingGraphics::Op>& texts, int from, int count)
+{
+    QString text;
+    for (int i = from; i < from + count && i < texts.size(); ++i)
+        text += texts.at(i).text;
+    return text;
+}
+} // namespace
+
+class MainPaintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void remainingTime_data();
+    void remainingTime();
+    void sizeSearch_data();
+    void sizeSearch();
+    void nothingWhileNarrowOrIdle();
+    void setDurationLineOnlyInTheNormalView();
+    void background_data();
+    void background();
+    void titleWithItsShadow();
+    void setUpPlateFollowsTheLastPicker_data();
+    void setUpPlateFollowsTheLastPicker();
+    void noPlateDuringACountdown();
+};
+
+void MainPaintingTest::remainingTime_data()
+{
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Color>("color");
+    const Color white = Color::rgb(255, 255, 255);
+    QTest::newRow("under an hour") << 299.4 << false << "04:59" << white;
+    QTest::newRow("an hour and more") << 3600.0 << false << "01:00:00" << white;
+    QTest::newRow("the end") << 0.0 << false << "00:00" << white;
+    QTest::newRow("late: red") << -1.0 << false << "00:00" << Color::rgb(255, 64, 60);
+    QTest::newRow("paused: orange") << 125.0 << true << "02:05" << Color::rgb(255, 127, 0);
+    QTest::newRow("paused and late: orange") << -3.0 << true << "00:00" << Color::rgb(255, 127, 0);
+}
+
+void MainPaintingTest::remainingTime()
+{
+    QFETCH(double, remaining);
+    QFETCH(bool, paused);
+    QFETCH(QString, text);
+    QFETCH(Color, color);
+    MainFixture f;
+    f.main.ZRButtonStart->IsStarted = true;
+    f.main.ZRButtonPause->IsON = paused;
+    f.main.winActive = true;
+    f.main.IsTime = 1000;
+    f.main.StopTime = 1000 + remaining;
+
+    RecordingGraphics g(268, 120);
+    f.main.CanvasShow->dispatchPaint(g);
+    const auto texts = g.ops(QStringLiteral("text"));
+    const int n = int(text.size());
+    QCOMPARE(drawnText(texts, 0, n), text); // the shadow
+    QCOMPARE(drawnText(texts, n, n), text);
+    QCOMPARE(texts.at(0).color, Color::rgb(16, 16, 16, 168));
+    QCOMPARE(texts.at(n).color, color);
+    QCOMPARE(texts.at(0).args.at(0) - texts.at(n).args.at(0), 3.0);
+    QVERIFY(texts.at(n).bold);
+}
+
+void MainPaintingTest::sizeSearch_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<double>("size");
+    QTest::newRow("normal view caps at 78") << 2000 << true << 78.0;
+    QTest::newRow("full view caps at 98") << 2000 << false << 98.0;
+    QTest::newRow("never fits: 8") << 24 << true << 8.0;
+}
+
+void MainPaintingTest::sizeSearch()
+{
+    QFETCH(int, width);
+    QFETCH(bool, active);
+    QFETCH(double, size);
+    MainFixture f;
+    f.main.ZRButtonStart->IsStarted = true;
+    f.main.winActive = active;
+    f.main.StopTime = f.main.IsTime + 65;
+    RecordingGraphics g(width, 120);
+    f.main.CanvasShow->dispatchPaint(g);
+    QCOMPARE(g.ops(QStringLiteral("text")).first().textSize, size);
+}
+
+void MainPaintingTest::nothingWhileNarrowOrIdle()
+{
+    MainFixture f;
+    f.main.StopTime = f.main.IsTime + 65;
+    RecordingGraphics idle(268, 120);
+    f.main.CanvasShow->dispatchPaint(idle);
+    QVERIFY(idle.ops().isEmpty());
+
+    f.main.ZRButtonStart->IsStarted = true;
+    RecordingGraphics narrow(20, 120);
+    f.main.CanvasShow->dispatchPaint(narrow);
+    QVERIFY(narrow.ops().isEmpty());
+}
+
+void MainPaintingTest::setDurationLineOnlyInTheNormalView()
+{
+    MainFixture f;
+    f.setDuration(0, 45, 0);
+    f.main.ZRButtonStart->IsStarted = true;
+    f.main.StopTime = f.main.IsTime + 65;
+    for (const bool active : {true, false}) {
+        f.main.winActive = active;
+        RecordingGraphics g(268, 120);
+        f.main.CanvasShow->dispatchPaint(g);
+        const auto texts = g.ops(QStringLiteral("text"));
+        const bool drawn = texts.last().text == QStringLiteral("00:45:00");
+        QCOMPARE(drawn, active);
+        if (drawn) {
+            QCOMPARE(texts.last().args.mid(0, 2), (QVector<double>{26, 112}));
+            QCOMPARE(texts.last().textSize, 12.0);
+            QCOMPARE(texts.last().color, Color::rgb(232, 232, 232));
+            QCOMPARE(g.ops(QStringLiteral("picture")).last().args.mid(0, 2), (QVector<double>{8, 99}));
+        }
+    }
+}
+
+void MainPaintingTest::background_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QList<int>>("alphas");
+    QTest::newRow("normal window") << false << true << false << QList<int>{0};
+    QTest::newRow("locked, idle") << true << false << true << QList<int>{32};
+    QTest::newRow("locked, counting") << true << true << true << QList<int>{64};
+    QTest::newRow("locked, full view") << true << true << false << QList<int>{92, 132};
+}
+
+void MainPaintingTest::background()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, started);
+    QFETCH(bool, active);
+    QFETCH(QList<int>, alphas);
+    MainFixture f;
+    f.main.IsFloatingWindow = locked;
+    f.main.ZRButtonStart->IsStarted = started;
+    f.main.winActive = active;
+    RecordingGraphics g(340, 120);
+    f.main.dispatchPaint(g);
+    const auto fills = g.ops(QStringLiteral("rect"));
+    QCOMPARE(fills.size(), alphas.size());
+    for (int i = 0; i < fills.size(); ++i) {
+        QCOMPARE(fills.at(i).color, Color::rgb(34, 46, 58, alphas.at(i)));
+        QCOMPARE(fills.at(i).args.at(3), i + 1 < fills.size() ? 22.0 : 120.0);
+    }
+    const auto pictures = g.ops(QStringLiteral("picture"));
+    QCOMPARE(pictures.first().picture, ZRGlobale::BlurMask.get());
+    QCOMPARE(pictures.first().args.mid(0, 4), (QVector<double>{0, 0, 340, 120}));
+}
+
+void MainPaintingTest::titleWithItsShadow()
+{
+    MainFixture f;
+    RecordingGraphics g(340, 120);
+    f.main.dispatchPaint(g);
+    const auto texts = g.ops(QStringLiteral("text"));
+    QCOMPARE(texts.at(0).text, QStringLiteral("ZR Timer"));
+    QCOMPARE(texts.at(0).color, Color::rgb(16, 16, 16, 128));
+    QCOMPARE(texts.at(1).color, Color::rgb(255, 255, 255));
+    g.setTextSize(0); // the title's font: bold at the default size
+    g.setBold(true);
+    const int x = int((340 - g.textWidth(QStringLiteral("ZR Timer"))) / 2);
+    QCOMPARE(texts.at(0).args.mid(0, 2), (QVector<double>{x + 1.0, 15}));
+    QCOMPARE(texts.at(1).args.mid(0, 2), (QVector<double>{double(x), 14}));
+}
+
+void MainPaintingTest::setUpPlateFollowsTheLastPicker_data()
+{
+    QTest::addColumn<bool>("showSeconds");
+    QTest::addColumn<int>("x0");
+    QTest::newRow("seconds shown") << true << 132;
+    QTest::newRow("seconds hidden") << false << 91;
+}
+
+void MainPaintingTest::setUpPlateFollowsTheLastPicker()
+{
+    QFETCH(bool, showSeconds);
+    QFETCH(int, x0);
+    MainFixture f;
+    f.main.SubShowSeconds(showSeconds);
+    f.settle();
+    RecordingGraphics g(f.main.width(), 120);
+    f.main.dispatchPaint(g);
+    const auto pictures = g.ops(QStringLiteral("picture"));
+    QCOMPARE(pictures.at(1).picture, ZRGlobale::LabelMask.get());
+    QCOMPARE(pictures.at(1).args.mid(0, 2), (QVector<double>{double(x0), 31}));
+    QCOMPARE(pictures.at(2).args.mid(0, 2), (QVector<double>{x0 + 2.0, 35})); // the timer icon
+    const auto texts = g.ops(QStringLiteral("text"));
+    QCOMPARE(texts.at(2).textSize, 22.0);
+    QVERIFY(texts.at(2).args.at(0) >= x0 + 32 && texts.at(2).args.at(0) < x0 + 40);
+}
+
+void MainPaintingTest::noPlateDuringACountdown()
+{
+    MainFixture f;
+    f.main.CanvasShow->setWidth(10);
+    RecordingGraphics g(340, 120);
+    f.main.dispatchPaint(g);
+    QCOMPARE(g.ops(QStringLiteral("picture")).size(), 1);
+    QCOMPARE(g.ops(QStringLiteral("text")).size(), 2);
+}
+
+ZR_TEST_MAIN(MainPaintingTest)
+#include "MainPaintingTest.moc"

@@ -1,0 +1,307 @@
+#include "FakeSoundClip.h"
+#include "TestMain.h"
+
+#include "controls/GraphicLabel.h"
+#include "controls/ZROption.h"
+#include "main/Main.h"
+#include "platform/Canvas.h"
+#include "platform/Menu.h"
+#include "platform/Timer.h"
+#include "platform/VirtualScheduler.h"
+
+using platform::MenuItem;
+
+namespace {
+// The bundle's sounds in catalogue order; Chime's file fails to open here.
+const QStringList kSounds{"Bells", "Breeze", "Chime", "Crystal", "Glass", "Gong",
+                          "Harp", "Marimba", "Pulse", "Ripple", "Sunrise", "Tower"};
+constexpr qint64 kChime = 2;
+constexpr qint64 kCrystal = 3;
+constexpr qint64 kGlass = 4;
+
+// One line per entry: the text, then a tick or the word disabled.
+QStringList describe(const MenuItem& menu)
+{
+    QStringList lines;
+    for (int i = 0; i < menu.count(); ++i) {
+        const MenuItem& item = *menu.item(i);
+        lines.append(item.text() + (item.checked() ? QStringLiteral(" ticked") : QString())
+                     + (item.enabled() ? QString() : QStringLiteral(" disabled")));
+    }
+    return lines;
+}
+
+// What the label's pop-up showed, and the entry the user picks (by text).
+struct PopUpRecord {
+    int shown = 0;
+    QStringList lines;
+    QPoint screenPoint;
+    QString pick;
+};
+} // namespace
+
+class MainSoundsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void opensWithTheBundlesSoundsInTheFileMenu();
+    void selectsAPositionOrNoSound_data();
+    void selectsAPositionOrNoSound();
+    void aPressPreviewsUntilTheWatcherSeesTheEnd();
+    void aPressDuringThePreviewStopsIt();
+    void aNewChoiceStopsThePreviewWithoutPlaying();
+    void aPressOnASoundWithoutClipLightsUntilTheNextTick();
+    void theAlarmPlaysWithoutLightingAndAPressStopsIt();
+    void withoutASoundThePressAndThePointerDoNothing();
+    void thePopUpListsTheSoundsWithClips_data();
+    void thePopUpListsTheSoundsWithClips();
+    void thePopUpOpensBelowTheLabel();
+    void aDisabledLabelOpensNoPopUp();
+    void theSoundControlsStopDraggingTheWindow_data();
+    void theSoundControlsStopDraggingTheWindow();
+
+private:
+    Main& main() { return Main::instance(); }
+    FakeSoundClip* clip(qint64 position) { return fakes_.clip(kSounds.at(position) + ".mp3"); }
+    void press()
+    {
+        main().CanvasSpeaker->dispatchMouseDown(8, 8);
+        main().CanvasSpeaker->dispatchMouseUp(8, 8);
+    }
+    bool previewing() { return main().CanvasSpeaker->IsActive(); }
+    int watcherMode() { return main().TimerSpeaker->mode(); }
+
+    platform::VirtualScheduler scheduler_;
+    FakeSoundClips fakes_{{QStringLiteral("Chime.mp3")}};
+    PopUpRecord popUp_;
+};
+
+void MainSoundsTest::initTestCase()
+{
+    platform::setPopUpChooser([this](const MenuItem& menu, QPoint screenPoint) -> MenuItem* {
+        ++popUp_.shown;
+        popUp_.lines = describe(menu);
+        popUp_.screenPoint = screenPoint;
+        for (int i = 0; i < menu.count(); ++i) {
+            if (menu.item(i)->text() == popUp_.pick)
+                return menu.item(i);
+        }
+        return nullptr;
+    });
+    main();
+}
+
+// Every case starts idle, with Crystal chosen.
+void MainSoundsTest::init()
+{
+    main().SubSoundPlay(false);
+    scheduler_.advance(250);
+    main().SubSoundSelect(kCrystal);
+    popUp_ = PopUpRecord{};
+    QVERIFY(!previewing());
+    QCOMPARE(watcherMode(), int(platform::Timer::Off));
+}
+
+void MainSoundsTest::cleanupTestCase()
+{
+    platform::setPopUpChooser(nullptr);
+}
+
+void MainSoundsTest::opensWithTheBundlesSoundsInTheFileMenu()
+{
+    QCOMPARE(main().dicSounds.count(), qint64(kSounds.size()));
+    const MenuItem* soundMenu = main().menuBar()->find(QStringLiteral("FileSoundMenu"));
+    QVERIFY(soundMenu);
+    QStringList expected;
+    for (const QString& name : kSounds)
+        expected.append(name == QLatin1String("Chime") ? name + " disabled" : name);
+    expected << "-" << Main::Cons_None();
+    QCOMPARE(describe(*soundMenu), expected);
+    QCOMPARE(main().menuBar()->find(QStringLiteral("FileSoundItem"), 13)->tag().toLongLong(), -1);
+}
+
+void MainSoundsTest::selectsAPositionOrNoSound_data()
+{
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<qint64>("selected");
+    QTest::newRow("a sound") << qint64(11) << "Tower" << qint64(11);
+    QTest::newRow("a sound without clip") << kChime << "Chime" << kChime;
+    QTest::newRow("no sound") << qint64(-1) << "Aucun" << qint64(-1);
+    QTest::newRow("past the last sound") << qint64(12) << "Aucun" << qint64(-1);
+    QTest::newRow("below -1") << qint64(-2) << "Aucun" << qint64(-1);
+}
+
+void MainSoundsTest::selectsAPositionOrNoSound()
+{
+    QFETCH(qint64, index);
+    QFETCH(QString, label);
+    QFETCH(qint64, selected);
+    main().SubSoundSelect(index);
+    QCOMPARE(main().LabelSound->Text, label);
+    QCOMPARE(main().SoundSelect, selected);
+}
+
+void MainSoundsTest::aPressPreviewsUntilTheWatcherSeesTheEnd()
+{
+    const int playsBefore = clip(kCrystal)->plays;
+    press();
+    QVERIFY(previewing());
+    QVERIFY(clip(kCrystal)->isPlaying());
+    QCOMPARE(clip(kCrystal)->plays, playsBefore + 1);
+    QCOMPARE(clip(kCrystal)->volume, 50);
+    QCOMPARE(watcherMode(), int(platform::Timer::Multiple));
+
+    scheduler_.advance(1000);
+    QVERIFY(previewing());
+    scheduler_.advance(100);
+    clip(kCrystal)->end();
+    scheduler_.advance(150);
+    QVERIFY(!previewing());
+    QCOMPARE(watcherMode(), int(platform::Timer::Off));
+}
+
+void MainSoundsTest::aPressDuringThePreviewStopsIt()
+{
+    press();
+    scheduler_.advance(300);
+    press();
+    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(previewing());
+    scheduler_.advance(200);
+    QVERIFY(!previewing());
+    QCOMPARE(watcherMode(), int(platform::Timer::Off));
+}
+
+void MainSoundsTest::aNewChoiceStopsThePreviewWithoutPlaying()
+{
+    const int glassPlays = clip(kGlass)->plays;
+    press();
+    main().SubSoundSelect(kGlass);
+    QVERIFY(!clip(kCrystal)->isPlaying());
+    QCOMPARE(clip(kGlass)->plays, glassPlays);
+    scheduler_.advance(250);
+    QVERIFY(!previewing());
+}
+
+void MainSoundsTest::aPressOnASoundWithoutClipLightsUntilTheNextTick()
+{
+    main().SubSoundSelect(kChime);
+    press();
+    QVERIFY(previewing());
+    QVERIFY(!main().SoundClip);
+    scheduler_.advance(250);
+    QVERIFY(!previewing());
+}
+
+void MainSoundsTest::theAlarmPlaysWithoutLightingAndAPressStopsIt()
+{
+    main().SubSoundPlay(true);
+    QVERIFY(clip(kCrystal)->isPlaying());
+    QCOMPARE(clip(kCrystal)->volume, 50);
+    QVERIFY(!previewing());
+    QCOMPARE(watcherMode(), int(platform::Timer::Off));
+
+    press();
+    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(!previewing());
+}
+
+void MainSoundsTest::withoutASoundThePressAndThePointerDoNothing()
+{
+    main().SubSoundSelect(-1);
+    main().CanvasSpeaker->dispatchMouseEnter();
+    QVERIFY(!main().MouseOnSpeaker);
+    press();
+    QVERIFY(!previewing());
+    QCOMPARE(watcherMode(), int(platform::Timer::Off));
+    main().CanvasSpeaker->dispatchMouseExit();
+
+    main().SubSoundSelect(kCrystal);
+    main().CanvasSpeaker->dispatchMouseEnter();
+    QVERIFY(main().MouseOnSpeaker);
+    main().CanvasSpeaker->dispatchMouseExit();
+    QVERIFY(!main().MouseOnSpeaker);
+}
+
+void MainSoundsTest::thePopUpListsTheSoundsWithClips_data()
+{
+    QTest::addColumn<qint64>("selected");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<qint64>("selectedAfter");
+    QTest::newRow("a sound, another picked") << qint64(1) << "Breeze" << "Tower" << "Tower" << qint64(11);
+    QTest::newRow("no sound, a sound picked") << qint64(-1) << "Aucun" << "Bells" << "Bells" << qint64(0);
+    QTest::newRow("no sound picked") << qint64(1) << "Breeze" << "Aucun" << "Aucun" << qint64(-1);
+    QTest::newRow("a sound without clip ticks none") << kChime << "" << "Glass" << "Glass" << kGlass;
+    QTest::newRow("dismissed") << qint64(1) << "Breeze" << "" << "Breeze" << qint64(1);
+}
+
+void MainSoundsTest::thePopUpListsTheSoundsWithClips()
+{
+    QFETCH(qint64, selected);
+    QFETCH(QString, ticked);
+    QFETCH(QString, pick);
+    QFETCH(QString, label);
+    QFETCH(qint64, selectedAfter);
+    main().SubSoundSelect(selected);
+    popUp_.pick = pick;
+
+    emit main().LabelSound->Action(0);
+
+    QStringList expected;
+    for (const QString& name : kSounds + QStringList{"-", "Aucun"}) {
+        if (name != QLatin1String("Chime"))
+            expected.append(name == ticked ? name + " ticked" : name);
+    }
+    QCOMPARE(popUp_.lines, expected);
+    QCOMPARE(main().LabelSound->Text, label);
+    QCOMPARE(main().SoundSelect, selectedAfter);
+}
+
+void MainSoundsTest::thePopUpOpensBelowTheLabel()
+{
+    // The label lies inside the set-up panel: the panel's offset counts.
+    platform::Control* panel = main().CanvasFond;
+    const int panelLeft = panel->left();
+    panel->setLeft(panelLeft + 7);
+    emit main().LabelSound->Action(0);
+    panel->setLeft(panelLeft);
+    const QPoint labelInWindow(panelLeft + 7 + main().LabelSound->left(), main().LabelSound->top());
+    QCOMPARE(popUp_.screenPoint, QPoint(main().left(), main().top() + 22) + labelInWindow);
+}
+
+void MainSoundsTest::aDisabledLabelOpensNoPopUp()
+{
+    main().LabelSound->setEnabled(false);
+    emit main().LabelSound->Action(0);
+    main().LabelSound->setEnabled(true);
+    QCOMPARE(popUp_.shown, 0);
+}
+
+void MainSoundsTest::theSoundControlsStopDraggingTheWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("label") << "LabelSound";
+    QTest::newRow("speaker") << "CanvasSpeaker";
+}
+
+void MainSoundsTest::theSoundControlsStopDraggingTheWindow()
+{
+    QFETCH(QString, control);
+    platform::Control* target = main().LabelSound;
+    if (control == QLatin1String("CanvasSpeaker"))
+        target = main().CanvasSpeaker;
+    main().MoveByBackground(true);
+    target->dispatchMouseEnter();
+    QVERIFY(!main().isMovableByBackground());
+    target->dispatchMouseExit();
+    QVERIFY(main().isMovableByBackground());
+}
+
+ZR_TEST_MAIN(MainSoundsTest)
+#include "MainSoundsTest.moc"

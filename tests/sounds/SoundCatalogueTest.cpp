@@ -1,0 +1,244 @@
+#include "FakeSoundClip.h"
+#include "TestMain.h"
+
+#include "platform/Menu.h"
+#include "sounds/SoundCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using platform::MenuItem;
+
+namespace {
+// One line per menu entry: its set name and index, text, tag and states.
+QStringList describe(const MenuItem& menu)
+{
+    QStringList lines;
+    for (int i = 0; i < menu.count(); ++i) {
+        const MenuItem& item = *menu.item(i);
+        const QString tag = item.tag().isValid() ? item.tag().toString() : QStringLiteral("none");
+        QString line = QStringLiteral("%1[%2] %3 tag=%4")
+                           .arg(item.name())
+                           .arg(item.index())
+                           .arg(item.text(), tag);
+        if (!item.enabled())
+            line += QStringLiteral(" disabled");
+        if (item.checked())
+            line += QStringLiteral(" ticked");
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The sound sub-menu as the menu bar holds it before the sounds are known.
+struct SoundMenu {
+    MenuItem menu{QStringLiteral("FileSoundMenu"), QStringLiteral("Sons"), MenuItem::Kind::Menu};
+    MenuItem& designEntry = menu.append(
+        std::make_unique<MenuItem>(QStringLiteral("FileSoundItem"), QStringLiteral("Untitled")));
+    SoundMenu() { designEntry.setIndex(0); }
+};
+
+// A catalogue of the given names; a name starting with "!" has no clip.
+void fill(SoundList& sounds, const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1Char('!')))
+            sounds.insert(name.mid(1), nullptr);
+        else
+            sounds.insert(name, std::make_unique<FakeSoundClip>(name));
+    }
+}
+
+QStringList namesOf(const SoundList& sounds)
+{
+    QStringList names;
+    for (qint64 i = 0; i < sounds.count(); ++i)
+        names.append(sounds.name(i));
+    return names;
+}
+} // namespace
+
+class SoundCatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptsOnlyVisibleMp3Files_data();
+    void acceptsOnlyVisibleMp3Files();
+    void ordersAndNamesTheSounds_data();
+    void ordersAndNamesTheSounds();
+    void keyHoldsLowerBaseAndFileName();
+    void titleCasesEachWord_data();
+    void titleCasesEachWord();
+    void loadsTheFolderOnce_data();
+    void loadsTheFolderOnce();
+    void aMissingFolderGivesAnEmptyCatalogue();
+    void laysOutTheSoundMenu_data();
+    void laysOutTheSoundMenu();
+};
+
+void SoundCatalogueTest::acceptsOnlyVisibleMp3Files_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "Bell.mp3" << true;
+    QTest::newRow("upper-case ending") << "Song.MP3" << true;
+    QTest::newRow("hidden") << ".hidden.mp3" << false;
+    QTest::newRow("ending only inside") << "song.mp3.bak" << false;
+    QTest::newRow("longer ending") << "tune.mp3x" << false;
+    QTest::newRow("other sound type") << "tune.wav" << false;
+}
+
+void SoundCatalogueTest::acceptsOnlyVisibleMp3Files()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QCOMPARE(isSoundFileName(name), accepted);
+}
+
+void SoundCatalogueTest::ordersAndNamesTheSounds_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("letter case does not order") << QStringList{"b.mp3", "A.mp3", "c.mp3"}
+                                                << QStringList{"A", "B", "C"};
+    QTest::newRow("a longer name that starts alike comes first")
+        << QStringList{"Bell.mp3", "Bells.mp3", "Bell 2.mp3"} << QStringList{"Bell 2", "Bells", "Bell"};
+    QTest::newRow("upper-case ending cut") << QStringList{"Song.MP3"} << QStringList{"Song"};
+    QTest::newRow("title-cased") << QStringList{"DOOR BELL.mp3"} << QStringList{"Door Bell"};
+    QTest::newRow("same display name twice") << QStringList{"bell.mp3.mp3", "bell.mp3"}
+                                             << QStringList{"Bell", "Bell"};
+}
+
+void SoundCatalogueTest::ordersAndNamesTheSounds()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, names);
+    QStringList shown;
+    for (const QString& key : sortedSoundKeys(files))
+        shown.append(soundKeyDisplayName(key));
+    QCOMPARE(shown, names);
+}
+
+void SoundCatalogueTest::keyHoldsLowerBaseAndFileName()
+{
+    const QString key = soundKey(QStringLiteral("Door Bell.mp3"));
+    QCOMPARE(key, QStringLiteral("door bell|Door Bell.mp3"));
+    QCOMPARE(soundKeyFileName(key), QStringLiteral("Door Bell.mp3"));
+    QCOMPARE(soundKeyFileName(soundKey(QStringLiteral("a|b.mp3"))), QStringLiteral("b"));
+}
+
+void SoundCatalogueTest::titleCasesEachWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper case") << "DOOR BELL" << "Door Bell";
+    QTest::newRow("lower case") << "door bell" << "Door Bell";
+    QTest::newRow("several spaces") << "big  ben" << "Big  Ben";
+    QTest::newRow("digits") << "bell 2" << "Bell 2";
+    QTest::newRow("accented") << "église" << "Église";
+}
+
+void SoundCatalogueTest::titleCasesEachWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QCOMPARE(titleCase(text), title);
+}
+
+void SoundCatalogueTest::loadsTheFolderOnce_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QStringList>("names");
+    // For each entry, the file its clip came from; empty when it has none.
+    QTest::addColumn<QStringList>("clipFiles");
+    QTest::newRow("sorted and filtered")
+        << QStringList{"b.mp3", "A.mp3", "c.mp3", ".hidden.mp3", "notes.txt"} << QStringList{}
+        << QStringList{"A", "B", "C"} << QStringList{"A.mp3", "b.mp3", "c.mp3"};
+    QTest::newRow("the later key replaces the clip")
+        << QStringList{"bell.mp3", "bell.mp3.mp3"} << QStringList{} << QStringList{"Bell"}
+        << QStringList{"bell.mp3.mp3"};
+    QTest::newRow("a clip that fails still counts")
+        << QStringList{"A.mp3", "B.mp3", "C.mp3"} << QStringList{"B.mp3"}
+        << QStringList{"A", "B", "C"} << QStringList{"A.mp3", "", "C.mp3"};
+    QTest::newRow("a bar in the name points at no file")
+        << QStringList{"a|b.mp3", "C.mp3"} << QStringList{} << QStringList{"C"}
+        << QStringList{"C.mp3"};
+}
+
+void SoundCatalogueTest::loadsTheFolderOnce()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, failing);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, clipFiles);
+    QTemporaryDir folder;
+    for (const QString& name : files) {
+        QFile file(QDir(folder.path()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FakeSoundClips fakes(failing);
+    SoundList sounds;
+    fill(sounds, {QStringLiteral("Left over")});
+
+    loadSoundCatalogue(sounds, folder.path());
+
+    QCOMPARE(namesOf(sounds), names);
+    QStringList fromFiles;
+    for (qint64 i = 0; i < sounds.count(); ++i) {
+        const auto* clip = dynamic_cast<FakeSoundClip*>(sounds.clip(i));
+        fromFiles.append(clip ? QFileInfo(clip->path).fileName() : QString());
+    }
+    QCOMPARE(fromFiles, clipFiles);
+    QCOMPARE(QSet<QString>(fakes.opened.begin(), fakes.opened.end()).size(), fakes.opened.size());
+}
+
+void SoundCatalogueTest::aMissingFolderGivesAnEmptyCatalogue()
+{
+    QTemporaryDir folder;
+    SoundList sounds;
+    fill(sounds, {QStringLiteral("Left over")});
+    loadSoundCatalogue(sounds, QDir(folder.path()).filePath(QStringLiteral("Sounds")));
+    QCOMPARE(sounds.count(), 0);
+}
+
+void SoundCatalogueTest::laysOutTheSoundMenu_data()
+{
+    QTest::addColumn<QStringList>("sounds");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("three sounds") << QStringList{"A", "B", "C"}
+                                  << QStringList{"FileSoundItem[0] A tag=0",
+                                                 "FileSoundItem[1] B tag=1",
+                                                 "FileSoundItem[2] C tag=2",
+                                                 "[-1] - tag=none",
+                                                 "FileSoundItem[4] Aucun tag=-1"};
+    QTest::newRow("one sound") << QStringList{"Bell"}
+                               << QStringList{"FileSoundItem[0] Bell tag=0", "[-1] - tag=none",
+                                              "FileSoundItem[2] Aucun tag=-1"};
+    QTest::newRow("no sound") << QStringList{}
+                              << QStringList{"FileSoundItem[0] Untitled tag=none ticked"};
+    QTest::newRow("clips that failed") << QStringList{"!A", "B", "!C"}
+                                       << QStringList{"FileSoundItem[0] A tag=0 disabled",
+                                                      "FileSoundItem[1] B tag=1",
+                                                      "FileSoundItem[2] C tag=2 disabled",
+                                                      "[-1] - tag=none",
+                                                      "FileSoundItem[4] Aucun tag=-1"};
+}
+
+void SoundCatalogueTest::laysOutTheSoundMenu()
+{
+    QFETCH(QStringList, sounds);
+    QFETCH(QStringList, entries);
+    SoundList catalogue;
+    fill(catalogue, sounds);
+    SoundMenu menu;
+    // Ticked beforehand, to see that filling clears it and an empty catalogue does not.
+    menu.designEntry.setChecked(true);
+
+    fillSoundMenu(menu.menu, menu.designEntry, catalogue, QStringLiteral("Aucun"));
+
+    QCOMPARE(describe(menu.menu), entries);
+}
+
+ZR_TEST_MAIN(SoundCatalogueTest)
+#include "SoundCatalogueTest.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/App.h"
+#include "controls/ZRButtonSS.h"
+#include "controls/ZROption.h"
+#include "controls/ZRValueScroll.h"
+#include "main/Main.h"
+#include "platform/Canvas.h"
+#include "platform/Timer.h"
+#include "platform/VirtualScheduler.h"
+
+#include <QCoreApplication>
+
+// A fresh main window on virtual time, opened as the program opens it, and
+// gone with every other window at the end of the test.
+struct MainFixture {
+    platform::VirtualScheduler time;
+    bool pictures = (App::makeSharedPictures(), true);
+    Main& main = Main::instance();
+
+    ~MainFixture()
+    {
+        const QList<platform::Window*> open = platform::Window::openWindows();
+        for (platform::Window* window : open)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void setDuration(qint64 hours, qint64 minutes, qint64 seconds)
+    {
+        main.ZRScrollHour->Set(hours);
+        main.ZRScrollMinute->Set(minutes);
+        main.ZRScrollSecond->Set(seconds);
+    }
+
+    // Lets the open event's seconds animation and any slide finish.
+    void settle() { time.advance(500); }
+
+    qint64 shownSeconds() const { return qint64(main.StopTime - main.IsTime); }
+    bool ticking() const { return main.TimerTime->mode() == platform::Timer::Multiple; }
+};
