@@ -2,7 +2,9 @@
 
 #include "app/MainMenu.h"
 #include "controls/ZRGlobale.h"
+#include "app/NamedPictures.h"
 #include "platform/Bundle.h"
+#include "platform/DockTile.h"
 #include "platform/Window.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@ const char kBackgroundPng[] =
 App::App(int& argc, char** argv) : platform::Application(argc, argv)
 {
     setLongVersion(QStringLiteral(ZR_VERSION));
+    setDisplayName(QStringLiteral("ZR Timer"));
     setMenuBar(&MainMenu::instance());
 }
 
@@ -50,6 +53,7 @@ void App::opened()
     ZRVersion = std::make_unique<ZRBundleVersion>(platform::Bundle::contentsFolder());
     AppPath = findOrMakeDataFolder(applicationDataFolder());
     makeSharedPictures();
+    platform::DockTile::setApplicationIcon(AppIcon());
 }
 
 void App::makeSharedPictures()

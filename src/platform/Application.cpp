@@ -95,6 +95,12 @@ QString Application::longVersion() const
     return QCoreApplication::applicationVersion();
 }
 
+void Application::setDisplayName(const QString& name)
+{
+    // The window manager shows it where a window's own title is empty.
+    QGuiApplication::setApplicationDisplayName(name);
+}
+
 void Application::setLongVersion(const QString& version)
 {
     QCoreApplication::setApplicationVersion(version);

@@ -39,6 +39,7 @@ public:
     QString commandLine() const;
     QString longVersion() const;
     void setLongVersion(const QString& version);
+    void setDisplayName(const QString& name);
 
     int windowCount() const;
     Window* window(int index) const;

@@ -79,6 +79,11 @@ public:
     // Only the user-interface thread calls it.
     bool start();
 
+    // Closes the device once nothing plays: an open one wakes SDL's thread
+    // about forty times a second even when silent. User-interface thread only,
+    // without the mutex (closing waits for the callback, which takes it).
+    void closeWhenIdle();
+
     // With the mutex held.
     void addPlaying(DecodedClip* clip);
     void removePlaying(DecodedClip* clip);
@@ -122,16 +127,25 @@ public:
 
     void stop() override
     {
-        std::lock_guard lock(Mixer::shared().mutex());
-        playing_ = false;
-        position_ = 0;
-        Mixer::shared().removePlaying(this);
+        {
+            std::lock_guard lock(Mixer::shared().mutex());
+            playing_ = false;
+            position_ = 0;
+            Mixer::shared().removePlaying(this);
+        }
+        Mixer::shared().closeWhenIdle();
     }
 
     bool isPlaying() const override
     {
-        std::lock_guard lock(Mixer::shared().mutex());
-        return playing_;
+        bool playing = false;
+        {
+            std::lock_guard lock(Mixer::shared().mutex());
+            playing = playing_;
+        }
+        if (!playing)
+            Mixer::shared().closeWhenIdle();
+        return playing;
     }
 
     // On the audio thread, with the mutex held: the next sample at the
@@ -183,6 +197,17 @@ bool Mixer::start()
         return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void Mixer::closeWhenIdle()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (device_ == 0 || !playing_.empty())
+            return;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 void Mixer::addPlaying(DecodedClip* clip)

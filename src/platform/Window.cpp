@@ -135,8 +135,12 @@ void Window::setResizable(bool resizable)
 
 void Window::setMinimizeButton(bool has)
 {
-    widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, has);
-    widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Spelled out, or the window manager adds a maximise button of its own.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (has)
+        flags |= Qt::WindowMinimizeButtonHint;
+    widget_->setWindowFlags(flags | (widget_->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void Window::setOpaque(bool opaque)

@@ -35,8 +35,15 @@ QString lookUp(const char* name, const char* french, const QString& language)
 
 } // namespace
 
-QString WinAlert::Cons_Msg(const QString& l) { return lookUp("Cons_Msg", "Le temps est écoulé!", l); }
-QString WinAlert::Cons_Close(const QString& l) { return lookUp("Cons_Close", "Cliquer pour fermer", l); }
+QString WinAlert::Cons_Msg(const QString& l)
+{
+    return lookUp("Cons_Msg", "Le temps est écoulé!", l);
+}
+
+QString WinAlert::Cons_Close(const QString& l)
+{
+    return lookUp("Cons_Close", "Cliquer pour fermer", l);
+}
 
 WinAlert::WinAlert()
 {
@@ -70,7 +77,8 @@ void WinAlert::TimerDeactivate_Action()
 {
     // Never through Main::instance(): a band outliving the main window must
     // not bring it back.
-    Main::instance().SubStop();
+    if (Main* main = Main::existing())
+        main->SubStop();
     close();
 }
 

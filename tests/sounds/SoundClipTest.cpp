@@ -1,0 +1,173 @@
+#include "TestMain.h"
+
+#include "platform/SoundClip.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+using platform::SoundClip;
+
+namespace {
+const QString kRipple = QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.mp3");
+// The disk driver writes one 1024-frame stereo buffer per millisecond.
+
+using Samples = std::vector<qint16>;
+
+// The file decoded here with the same library and format, as the reference.
+Samples decodeReference(const QString& path)
+{
+    int error = 0;
+    mpg123_handle* mh = mpg123_new(nullptr, &error);
+    mpg123_format_none(mh);
+    mpg123_format(mh, 44100, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    Samples samples;
+    if (mpg123_open(mh, QFile::encodeName(path).constData()) == MPG123_OK) {
+        qint16 buffer[8192];
+        size_t done = 0;
+        int result = MPG123_OK;
+        while (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+            result = mpg123_read(mh, buffer, sizeof buffer, &done);
+            samples.insert(samples.end(), buffer, buffer + done / sizeof(qint16));
+        }
+    }
+    mpg123_delete(mh);
+    return samples;
+}
+
+// The loud part of a signal: from the first to the last sample whose size
+// reaches the threshold, and its peak.
+struct Loudness {
+    qint64 first = -1;
+    qint64 last = -1;
+    int peak = 0;
+    qint64 span() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+Loudness loudness(const qint16* samples, size_t count, int threshold)
+{
+    Loudness result;
+    for (size_t i = 0; i < count; ++i) {
+        const int size = std::abs(int(samples[i]));
+        result.peak = std::max(result.peak, size);
+        if (size >= threshold) {
+            if (result.first < 0)
+                result.first = qint64(i);
+            result.last = qint64(i);
+        }
+    }
+    return result;
+}
+
+// Real audio runs on its own clock: wait for it, but never forever.
+bool waitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 20000)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+} // namespace
+
+// The device is opened once per process, so the test without a device runs
+// before the one with the disk driver: the slots run in declaration order.
+class SoundClipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnlyMp3Streams_data();
+    void opensOnlyMp3Streams();
+    void withoutAnAudioDeviceNothingPlays();
+    void playsOnceAtHalfVolumeAndStopRewinds();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void SoundClipTest::opensOnlyMp3Streams_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a bundle sound") << kRipple << true;
+    QTest::newRow("a text file named .mp3") << QStringLiteral("text") << false;
+    QTest::newRow("a folder named .mp3") << QStringLiteral("folder") << false;
+    QTest::newRow("a missing file") << QStringLiteral("missing") << false;
+}
+
+void SoundClipTest::opensOnlyMp3Streams()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, opens);
+    QString path = QDir(folder_.path()).filePath(content + QStringLiteral(".mp3"));
+    if (content == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a sound\n");
+    } else if (content == QLatin1String("folder")) {
+        QVERIFY(QDir(folder_.path()).mkdir(content + QStringLiteral(".mp3")));
+    } else if (content != QLatin1String("missing")) {
+        path = content;
+    }
+    QCOMPARE(SoundClip::open(path) != nullptr, opens);
+}
+
+void SoundClipTest::withoutAnAudioDeviceNothingPlays()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    clip->play();
+    QVERIFY(!clip->isPlaying());
+}
+
+void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
+{
+    const QString output = QDir(folder_.path()).filePath(QStringLiteral("output.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    const auto fileSize = [&output] { return QFileInfo(output).size(); };
+    const auto written = [&output] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto loudnessOf = [](const QByteArray& bytes) {
+        return loudness(reinterpret_cast<const qint16*>(bytes.constData()), size_t(bytes.size()) / 2, 1000);
+    };
+    const Samples reference = decodeReference(kRipple);
+    const Loudness expected = loudness(reference.data(), reference.size(), 2000);
+    QVERIFY(expected.span() > 44100);
+
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    clip->setVolume(50);
+    clip->play();
+    QVERIFY(clip->isPlaying());
+    QVERIFY(waitUntil([&] { return fileSize() > 44100 * 4; }));
+    clip->stop();
+    QVERIFY(!clip->isPlaying());
+    // Nothing plays, so the device is closed and its output complete; the
+    // next play opens it afresh, and the disk driver starts a new file.
+    const Loudness cut = loudnessOf(written());
+    clip->play();
+    QVERIFY(waitUntil([&] { return !clip->isPlaying(); }));
+    const Loudness replay = loudnessOf(written());
+
+    QVERIFY2(cut.span() > 0 && cut.span() < expected.span() - 44100, "the stop cut the first play");
+    QVERIFY(qAbs(replay.span() - expected.span()) <= 4);
+    QVERIFY(qAbs(replay.peak - expected.peak / 2) <= 1);
+}
+
+ZR_TEST_MAIN(SoundClipTest)
+#include "SoundClipTest.moc"
