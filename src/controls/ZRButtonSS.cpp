@@ -1,4 +1,5 @@
 #include "controls/ZRButtonSS.h"
+#include "controls/PressTracking.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -120,15 +121,8 @@ void ZRButtonSS::mouseMove(int, int)
 
 void ZRButtonSS::mouseDrag(int x, int y)
 {
-    const bool inside = isInside(x, y);
-    if (MouseOver != inside) {
-        MouseOver = inside;
+    if (followPressedPointer(MouseOver, MouseDown, isInside(x, y)))
         invalidate(true);
-    }
-    if (MouseDown != inside) {
-        MouseDown = inside;
-        invalidate(true);
-    }
 }
 
 void ZRButtonSS::opened()

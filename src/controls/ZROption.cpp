@@ -1,5 +1,5 @@
 #include "controls/ZROption.h"
-
+#include "controls/PressTracking.h"
 #include "controls/ZRGlobale.h"
 
 #include <algorithm>
@@ -89,15 +89,8 @@ void ZROption::mouseUp(int x, int y)
 
 void ZROption::mouseDrag(int x, int y)
 {
-    const bool inside = isInside(x, y);
-    if (mOver != inside) {
-        mOver = inside;
+    if (followPressedPointer(mOver, mDown, isInside(x, y)))
         invalidate(true);
-    }
-    if (mDown != inside) {
-        mDown = inside;
-        invalidate(true);
-    }
 }
 
 void ZROption::opened()

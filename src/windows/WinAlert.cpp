@@ -5,6 +5,8 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 
+#include <QSize>
+
 namespace {
 
 using platform::Color;
@@ -26,6 +28,25 @@ constexpr Color kFace = Color::rgb(255, 255, 255);
 
 const QString kEscape = QString(QChar(27));
 const QString kSystemFont = QStringLiteral("System");
+
+// The text's width and its height wrapped to the band, in whole points, in
+// the system font of that weight and size, which stays set on g.
+QSize measure(platform::Graphics& g, const QString& text, bool bold, double size)
+{
+    g.setFontName(kSystemFont);
+    g.setBold(bold);
+    g.setTextSize(size);
+    return QSize(int(g.textWidth(text)), int(g.textHeight(text, g.width())));
+}
+
+// The dark shadow at (x, y), the white face moved by (dx, dy) from it.
+void drawShadowed(platform::Graphics& g, const QString& text, int x, int y, int dx, int dy)
+{
+    g.setColor(kShadow);
+    g.drawText(text, x, y);
+    g.setColor(kFace);
+    g.drawText(text, x + dx, y + dy);
+}
 
 QString lookUp(const char* name, const char* french, const QString& language)
 {
@@ -168,13 +189,8 @@ void WinAlert::paint(platform::Graphics& g)
 
 void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 {
-    const QString message = Cons_Msg();
-    g.setFontName(kSystemFont);
-    g.setBold(true);
-    g.setTextSize(TextSize);
-    const int w = int(g.textWidth(message));
-    const int h = int(g.textHeight(message, g.width()));
-    if (w <= g.width() - kSideRoom && h <= g.height() - kTopRoom)
+    const QSize size = measure(g, Cons_Msg(), true, TextSize);
+    if (size.width() <= g.width() - kSideRoom && size.height() <= g.height() - kTopRoom)
         return;
     TimerSize->setMode(Timer::Off);
     TextSize -= kZoomStep;
@@ -186,31 +202,18 @@ void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 void WinAlert::drawMessage(platform::Graphics& g)
 {
     const QString message = Cons_Msg();
-    g.setFontName(kSystemFont);
-    g.setBold(true);
-    g.setTextSize(TextSize);
-    const int w = int(g.textWidth(message));
-    const int h = int(g.textHeight(message, g.width()));
-    const int x = int((g.width() - w) / 2);
+    const QSize size = measure(g, message, true, TextSize);
+    const int h = size.height();
+    const int x = int((g.width() - size.width()) / 2);
     const int y = int((h - h / 4.0) + (g.height() - h) / 2);
-    g.setColor(kShadow);
-    g.drawText(message, x, y);
-    g.setColor(kFace);
-    g.drawText(message, x - 4, y - 4);
+    drawShadowed(g, message, x, y, -4, -4);
 }
 
 void WinAlert::drawCloseHint(platform::Graphics& g)
 {
     const QString hint = Cons_Close();
-    g.setFontName(kSystemFont);
-    g.setBold(false);
-    g.setTextSize(kHintSize);
-    const int w = int(g.textWidth(hint));
-    const int h = int(g.textHeight(hint, g.width()));
-    const int x = int((g.width() - w) / 2);
-    const int y = int(g.height() - h / 2.0);
-    g.setColor(kShadow);
-    g.drawText(hint, x, y);
-    g.setColor(kFace);
-    g.drawText(hint, x - 2, y - 1);
+    const QSize size = measure(g, hint, false, kHintSize);
+    const int x = int((g.width() - size.width()) / 2);
+    const int y = int(g.height() - size.height() / 2.0);
+    drawShadowed(g, hint, x, y, -2, -1);
 }

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "MouseScript.h"
+
 #include "controls/ZRButtonSS.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Window.h"
@@ -269,29 +271,7 @@ void ZRButtonSSTest::mouse()
     QSignalSpy stops(&button, &ZRButtonSS::Stop);
 
     QStringList steps;
-    for (const QString& step : script.split(QLatin1Char(';'))) {
-        const QStringList w = step.simplified().split(QLatin1Char(' '));
-        const int x = w.size() > 1 ? w[1].toInt() : 0;
-        const int y = w.size() > 2 ? w[2].toInt() : 0;
-        QString claimed;
-        if (w[0] == QLatin1String("enter"))
-            button.dispatchMouseEnter();
-        else if (w[0] == QLatin1String("exit"))
-            button.dispatchMouseExit();
-        else if (w[0] == QLatin1String("down"))
-            claimed = button.dispatchMouseDown(x, y) ? QStringLiteral("+") : QStringLiteral("-");
-        else if (w[0] == QLatin1String("drag"))
-            button.dispatchMouseDrag(x, y);
-        else if (w[0] == QLatin1String("up"))
-            button.dispatchMouseUp(x, y);
-        else if (w[0] == QLatin1String("move"))
-            button.dispatchMouseMove(x, y);
-        else if (w[0] == QLatin1String("wheel"))
-            claimed = button.dispatchMouseWheel(x, y, 0, 1) ? QStringLiteral("+") : QStringLiteral("-");
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        steps << flags(button) + claimed;
-    }
+    QVERIFY(playMouseScript(button, script, [&](const QString& claim) { steps << flags(button) + claim; }));
     QCOMPARE(steps, trace);
     QCOMPARE(seen, events);
     QCOMPARE(starts.count(), int(events.filter(QStringLiteral("Start")).size()));

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "MouseScript.h"
+
 #include "controls/ZROption.h"
 #include "platform/Bundle.h"
 #include "platform/RecordingGraphics.h"
@@ -343,25 +345,7 @@ void ZROptionTest::mouse()
     QSignalSpy downs(&option, &ZROption::MouseDown);
 
     QStringList steps;
-    for (const QString& step : script.split(QLatin1Char(';'))) {
-        const QStringList w = step.simplified().split(QLatin1Char(' '));
-        const int x = w.size() > 1 ? w[1].toInt() : 0;
-        const int y = w.size() > 2 ? w[2].toInt() : 0;
-        QString claimed;
-        if (w[0] == QLatin1String("enter"))
-            option.dispatchMouseEnter();
-        else if (w[0] == QLatin1String("exit"))
-            option.dispatchMouseExit();
-        else if (w[0] == QLatin1String("down"))
-            claimed = option.dispatchMouseDown(x, y) ? QStringLiteral("+") : QStringLiteral("-");
-        else if (w[0] == QLatin1String("drag"))
-            option.dispatchMouseDrag(x, y);
-        else if (w[0] == QLatin1String("up"))
-            option.dispatchMouseUp(x, y);
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        steps << flags(option) + claimed;
-    }
+    QVERIFY(playMouseScript(option, script, [&](const QString& claim) { steps << flags(option) + claim; }));
     QCOMPARE(steps, trace);
     QCOMPARE(seen, events);
     QCOMPARE(actions.count(), int(events.filter(QStringLiteral("Action")).size()));
