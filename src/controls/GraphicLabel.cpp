@@ -76,7 +76,7 @@ bool GraphicLabel::mouseDown(int x, int y)
         return false;
     const bool inHeight = y > 0 && y < height();
     if (inHeight && x > 0 && x < TextWidth) {
-        emit Action(leftInWindow() + TextWidth);
+        emit Action(positionInWindow().x() + TextWidth);
         invalidate(true);
         return true;
     }
@@ -109,10 +109,4 @@ void GraphicLabel::mouseEnter()
     emit MouseEnter();
 }
 
-int GraphicLabel::leftInWindow() const
-{
-    int x = left();
-    for (const platform::Control* p = parentControl(); p; p = p->parentControl())
-        x += p->left();
-    return x;
-}
+

@@ -44,9 +44,6 @@ protected:
     void mouseEnter() override;
 
 private:
-    // The label's left edge in its window's coordinates, through its parent controls.
-    int leftInWindow() const;
-
     bool MouseOver = false;  // the pointer is over the active area
     int TextWidth = 0;       // width of the active area, from the last paint
     bool IsActive = false;   // the holding window is the active window

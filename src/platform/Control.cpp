@@ -41,6 +41,14 @@ int Control::top() const { return widget_->y(); }
 int Control::width() const { return widget_->width(); }
 int Control::height() const { return widget_->height(); }
 
+QPoint Control::positionInWindow() const
+{
+    QPoint position(left(), top());
+    for (const Control* holder = parent_; holder; holder = holder->parent_)
+        position += QPoint(holder->left(), holder->top());
+    return position;
+}
+
 void Control::setLeft(int left)
 {
     widget_->move(left, widget_->y());

@@ -3,6 +3,7 @@
 #include "Picture.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -40,6 +41,8 @@ public:
     void setHeight(int height);
     void setBounds(int left, int top, int width, int height);
     void setAnchors(int anchors) { anchors_ = anchors; }
+    // The top-left corner in the window's coordinates, through every holding control.
+    QPoint positionInWindow() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -19,14 +19,6 @@ namespace {
 constexpr int kAlarmVolume = 50;
 // The label is 18 high: the pop-up opens 4 points below it.
 constexpr int kPopUpDrop = 22;
-
-QPoint positionInWindow(const platform::Control& control)
-{
-    QPoint position(control.left(), control.top());
-    for (const platform::Control* parent = control.parentControl(); parent; parent = parent->parentControl())
-        position += QPoint(parent->left(), parent->top());
-    return position;
-}
 } // namespace
 
 void Main::SubInitSounds()
@@ -73,7 +65,7 @@ void Main::LabelSound_Action(int /*x*/)
     if (!LabelSound->enabled())
         return;
     const auto menu = soundPopUpMenu(dicSounds, SoundSelect, Cons_None());
-    const QPoint labelAt = positionInWindow(*LabelSound);
+    const QPoint labelAt = LabelSound->positionInWindow();
     const QPoint screenPoint(left() + labelAt.x(), top() + labelAt.y() + kPopUpDrop);
     const platform::MenuItem* chosen = platform::popUpMenu(*menu, screenPoint);
     if (chosen && chosen->tag().isValid())
