@@ -7,9 +7,9 @@
 // "[SetHours=1, SetMinutes=30, Start]": a duration to set and whether to
 // start counting at once.
 struct CommandLineBlock {
-    std::optional<qint64> hours;
-    std::optional<qint64> minutes;
-    std::optional<qint64> seconds;
+    std::optional<qint64> hours{};
+    std::optional<qint64> minutes{};
+    std::optional<qint64> seconds{};
     bool start = false;
     bool operator==(const CommandLineBlock&) const = default;
 

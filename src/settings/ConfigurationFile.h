@@ -20,14 +20,14 @@ struct WindowPosition {
 // One snapshot of the stored settings. Every member is optional: the reader
 // fills only what the file holds, and the writer writes only what is present.
 struct Settings {
-    std::optional<WindowPosition> MainFrame;
-    std::optional<qint64> LastHours;
-    std::optional<qint64> LastMinutes;
-    std::optional<qint64> LastSecondes;
-    std::optional<bool> ShowSeconds;
-    std::optional<bool> ShowDockIcon;
-    std::optional<qint64> SoundSelect;
-    std::optional<bool> IsFloatingWindow;
+    std::optional<WindowPosition> MainFrame{};
+    std::optional<qint64> LastHours{};
+    std::optional<qint64> LastMinutes{};
+    std::optional<qint64> LastSecondes{};
+    std::optional<bool> ShowSeconds{};
+    std::optional<bool> ShowDockIcon{};
+    std::optional<qint64> SoundSelect{};
+    std::optional<bool> IsFloatingWindow{};
     bool operator==(const Settings&) const = default;
 };
 

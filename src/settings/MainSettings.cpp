@@ -62,7 +62,7 @@ QList<QRect> availableAreas()
 void setPicker(ZRValueScroll& picker, std::optional<qint64> value)
 {
     if (value)
-        picker.Set(*value);
+        picker.Set(std::max<qint64>(0, std::min(*value, picker.maxValue)));
 }
 
 void applyStoredSettings(Main& main, const Settings& stored)
@@ -79,9 +79,9 @@ void applyStoredSettings(Main& main, const Settings& stored)
     main.ShowDockIcon = stored.ShowDockIcon.value_or(main.ShowDockIcon);
     main.IsFloatingWindow = stored.IsFloatingWindow.value_or(main.IsFloatingWindow);
     // A fitting position lies inside a screen, hence within int.
-    if (fitsAScreen(stored.MainFrame.value_or(WindowPosition{}), main.width(), main.height(), availableAreas())) {
-        main.setLeft(int(stored.MainFrame.value_or(WindowPosition{}).left));
-        main.setTop(int(stored.MainFrame.value_or(WindowPosition{}).top));
+    if (stored.MainFrame && fitsAScreen(*stored.MainFrame, main.width(), main.height(), availableAreas())) {
+        main.setLeft(int(stored.MainFrame->left));
+        main.setTop(int(stored.MainFrame->top));
     }
 }
 
