@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FakeSoundClip.h"
 #include "MainFixture.h"
 #include "windows/WinAlert.h"
 
@@ -18,6 +19,7 @@ private slots:
     void clockSetBackEndsWhenTheCountRunsOut();
     void lateTicksAreResynced();
     void timeUpLeavesTheTimeUpState();
+    void timeUpEffectsInOrder();
     void stopFromEveryState_data();
     void stopFromEveryState();
     void stopDuringAPauseKeepsThePauseFaceUntilTheNextStart();
@@ -151,6 +153,38 @@ void MainEngineTest::timeUpLeavesTheTimeUpState()
     QVERIFY(f.main.ZRButtonStart->IsStarted);
     f.time.advance(10 * kSecond);
     QCOMPARE(f.main.TimerValue, 0); // the display stays frozen at the end
+}
+
+void MainEngineTest::timeUpEffectsInOrder()
+{
+    FakeSoundClips sounds;
+    MainFixture f;
+    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3")); // the first run's sound
+    QVERIFY(alarm);
+    QString whenTheAlarmStarts;
+    alarm->onPlay = [&] {
+        whenTheAlarmStarts = QStringLiteral("ticking %1, count %2, active %3, pause %4, band %5")
+                                 .arg(f.ticking())
+                                 .arg(f.main.TimerValue)
+                                 .arg(f.main.winActive)
+                                 .arg(f.main.ZRButtonPause->visible())
+                                 .arg(WinAlert::existing() != nullptr);
+    };
+    f.setDuration(0, 0, 2);
+    f.main.SubStart();
+    f.settle();
+    QVERIFY(!f.main.winActive); // no activation yet
+    f.time.advance(kSecond);
+    // The tick is off and the full view left before the alarm; the pause
+    // button goes and the band comes after it.
+    QCOMPARE(whenTheAlarmStarts, QStringLiteral("ticking 0, count 0, active 1, pause 1, band 0"));
+    QCOMPARE(alarm->plays, 1);
+    QCOMPARE(alarm->volume, 50);
+    QVERIFY(!f.main.ZRButtonPause->visible());
+    QVERIFY(WinAlert::existing());
+
+    f.main.SubStop();
+    QVERIFY(!alarm->isPlaying());
 }
 
 void MainEngineTest::stopFromEveryState_data()

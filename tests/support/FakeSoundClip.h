@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 // A clip that makes no sound: it records what it is asked, and plays until
 // the test calls end(), as a real clip plays until its samples run out.
@@ -18,12 +19,16 @@ public:
     int volume = 100;
     int plays = 0;
     int stops = 0;
+    // Runs as the clip starts: tests see the state of the moment.
+    std::function<void()> onPlay;
 
     void setVolume(int value) override { volume = value; }
     void play() override
     {
         ++plays;
         playing_ = true;
+        if (onPlay)
+            onPlay();
     }
     void stop() override
     {
