@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "Widgets.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -67,35 +69,6 @@ PopUpChooser& chooser()
     return instance;
 }
 
-QKeySequence keySequence(const QString& shortcut)
-{
-    QString text = shortcut;
-    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
-    return QKeySequence(text);
-}
-
-void fill(QMenu& qmenu, const MenuItem& menu, QHash<QAction*, MenuItem*>& actions)
-{
-    for (int i = 0; i < menu.count(); ++i) {
-        MenuItem* item = menu.item(i);
-        if (item->isSeparator()) {
-            qmenu.addSeparator();
-        } else if (item->count() > 0 || item->kind() == MenuItem::Kind::Menu) {
-            QMenu* sub = qmenu.addMenu(item->text());
-            sub->setEnabled(item->enabled());
-            fill(*sub, *item, actions);
-        } else {
-            QAction* action = qmenu.addAction(item->text());
-            action->setEnabled(item->enabled());
-            action->setCheckable(item->checked());
-            action->setChecked(item->checked());
-            action->setShortcut(keySequence(item->shortcut()));
-            action->setShortcutVisibleInContextMenu(true);
-            actions.insert(action, item);
-        }
-    }
-}
-
 } // namespace
 
 MenuItem* popUpMenu(const MenuItem& menu, QPoint screenPoint)
@@ -103,10 +76,9 @@ MenuItem* popUpMenu(const MenuItem& menu, QPoint screenPoint)
     if (chooser())
         return chooser()(menu, screenPoint);
     QMenu qmenu;
-    QHash<QAction*, MenuItem*> actions;
-    fill(qmenu, menu, actions);
+    const QHash<QAction*, MenuItem*> items = fillQMenu(qmenu, menu);
     QAction* chosen = qmenu.exec(screenPoint);
-    return chosen ? actions.value(chosen) : nullptr;
+    return chosen ? items.value(chosen) : nullptr;
 }
 
 void setPopUpChooser(PopUpChooser newChooser)

@@ -1,11 +1,13 @@
 #include "Widgets.h"
 
 #include "Control.h"
+#include "Menu.h"
 #include "PainterGraphics.h"
 #include "System.h"
 #include "Window.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
@@ -17,6 +19,31 @@ QKeySequence menuShortcut(const QString& shortcut)
     QString text = shortcut;
     text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
     return QKeySequence(text);
+}
+
+QHash<QAction*, MenuItem*> fillQMenu(QMenu& qmenu, const MenuItem& menu)
+{
+    QHash<QAction*, MenuItem*> items;
+    for (int i = 0; i < menu.count(); ++i) {
+        MenuItem* item = menu.item(i);
+        if (item->isSeparator()) {
+            qmenu.addSeparator();
+        } else if (item->count() > 0 || item->kind() == MenuItem::Kind::Menu) {
+            QMenu* sub = qmenu.addMenu(item->text());
+            sub->setEnabled(item->enabled());
+            items.insert(fillQMenu(*sub, *item));
+        } else {
+            QAction* action = qmenu.addAction(item->text());
+            action->setEnabled(item->enabled());
+            action->setCheckable(item->checked());
+            action->setChecked(item->checked());
+            action->setShortcut(menuShortcut(item->shortcut()));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setShortcutVisibleInContextMenu(true);
+            items.insert(action, item);
+        }
+    }
+    return items;
 }
 
 QString keyText(const QKeyEvent& event)

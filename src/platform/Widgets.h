@@ -55,9 +55,22 @@ QString keyText(const QKeyEvent& event);
 
 } // namespace platform
 
+#include <QHash>
 #include <QKeySequence>
 
+class QAction;
+class QMenu;
+
 namespace platform {
+
+class MenuItem;
+
 // "Cmd+S" in the framework's form; Command is Ctrl here.
 QKeySequence menuShortcut(const QString& shortcut);
-}
+
+// Fills a Qt menu with the items of a menu, as they are now; returns which
+// item each action stands for. The shortcuts are shown only: the window's
+// own shortcuts run them, so that they work with or without a menu bar.
+QHash<QAction*, MenuItem*> fillQMenu(QMenu& qmenu, const MenuItem& menu);
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QWindow>
 
@@ -212,6 +214,40 @@ void Window::setMenuBar(MenuBar* menuBar)
 {
     menuBar_ = menuBar;
     installShortcuts();
+    installGlobalMenuBar();
+}
+
+void Window::installGlobalMenuBar()
+{
+    delete widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!menuBar_)
+        return;
+    // Only the desktop's own global menu bar: inside this small window a
+    // bar would take the room of the content. Without one, the menus are on
+    // a right click.
+    auto* bar = new QMenuBar(widget_);
+    bar->setNativeMenuBar(true);
+    if (!bar->isNativeMenuBar()) {
+        delete bar;
+        return;
+    }
+    for (int i = 0; i < menuBar_->count(); ++i) {
+        MenuItem* top = menuBar_->item(i);
+        QMenu* menu = bar->addMenu(top->text());
+        // Built afresh at each opening, after the enabling hook, like the pop-up.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, top] {
+            enableMenuItems();
+            menu->clear();
+            const QHash<QAction*, MenuItem*> items = fillQMenu(*menu, *top);
+            for (auto it = items.cbegin(); it != items.cend(); ++it) {
+                QPointer<MenuItem> item(it.value());
+                connect(it.key(), &QAction::triggered, this, [this, item] {
+                    if (item)
+                        chooseMenuItem(*item);
+                });
+            }
+        });
+    }
 }
 
 void Window::addMenuHandler(const QString& itemName, std::function<bool(int)> handler)

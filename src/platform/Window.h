@@ -121,6 +121,7 @@ private:
     void resizeTo(int width, int height);
     void handleResize(int dw, int dh);
     void installShortcuts();
+    void installGlobalMenuBar();
 
     WindowWidget* widget_;
     QVector<Control*> controls_;
