@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// A drawn text label that works as a pop-up button (Part 2.106): white text on
+// A drawn text label that works as a pop-up button: white text on
 // no background of its own and, while the pointer is over the text of an
 // active window (or while MenuOpen), a small downward triangle and a grey
 // rounded outline around its active area. A press on the active area raises

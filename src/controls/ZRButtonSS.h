@@ -2,7 +2,7 @@
 
 #include "platform/Control.h"
 
-// The round Start/Stop button (Part 2.104): a green disc with a play
+// The round Start/Stop button: a green disc with a play
 // triangle while no countdown runs, a red disc with a stop square while one
 // runs, a grey disc while disabled. A click released inside flips IsStarted
 // and raises Start or Stop; presses are taken only at the full Size of 64.

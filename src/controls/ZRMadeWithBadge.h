@@ -3,7 +3,7 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 
-// The made-with badge (Part 2.107): a 100 x 39 clickable logo that matches
+// The made-with badge: a 100 x 39 clickable logo that matches
 // the system appearance, with a faint grey plate behind it while hovered. A
 // press and release inside raises Action.
 class ZRMadeWithBadge : public platform::Control {

@@ -10,8 +10,8 @@ namespace {
 constexpr int kDesignSize = 16;
 constexpr int kIdleDarkening = 32;
 
-// A channel lowered for the idle tint; the specification leaves a negative
-// result to the implementer: it stops at 0 rather than wrapping around.
+// A channel lowered for the idle tint: a dark colour's channel stops at 0
+// rather than going negative and wrapping around.
 int darkened(int channel)
 {
     return std::max(0, channel - kIdleDarkening);

@@ -4,7 +4,7 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 
-// The icon toggle button (Part 2.105): a template picture tinted by its
+// The icon toggle button: a template picture tinted by its
 // state (ActiveColor while IsActive, ControlColor while hovered or pressed,
 // ControlColor darkened while idle). A click released inside flips IsON and
 // raises Action; myPicON, when set, is shown while IsON.

@@ -205,7 +205,7 @@ void ZRValueScroll::checkDeviceFired()
     checkDeviceType = true;
 }
 
-// ---- Open and paint (Part 2.103) ------------------------------------------
+// ---- Open and paint -------------------------------------------------------
 
 void ZRValueScroll::opened()
 {

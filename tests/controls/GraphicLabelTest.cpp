@@ -22,7 +22,7 @@ constexpr int kLabelHeight = 18;
 
 const QString kLongText = QStringLiteral("A very long alarm sound name that cannot fit");
 
-// TextWidth as Part 2.106 computes it, measured in the same font the label uses.
+// TextWidth as the label computes it, measured in the same font the label uses.
 int expectedTextWidth(const QString& text, int w)
 {
     if (text.isEmpty())

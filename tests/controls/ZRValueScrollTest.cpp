@@ -582,7 +582,7 @@ void ZRValueScrollTest::paintRowsAtPositions_data()
     QTest::addColumn<qint64>("scroll");
     QTest::addColumn<TextRows>("rows");
 
-    // Part 2.103's table for TextSize 17 and a height of 80; the header first.
+    // The rows drawn for TextSize 17 and a height of 80; the header first.
     QTest::newRow("s 0") << qint64(0)
                          << TextRows{{"Minutes", 7.5, 20}, {"00", 17, 43.995}, {"01", 13, 62.976},
                                      {"02", 9, 77.690}, {"03", 5, 84.582}};
