@@ -117,7 +117,7 @@ void Main::timeUp()
     TimerTime->setMode(platform::Timer::Off);
     TimerValue = 0;
     CanvasShow->invalidate();
-    Main::instance().show();
+    show();
     Activate();
     SubShowFull(false);
     SubSoundPlay(true);
