@@ -72,11 +72,6 @@ void Application::quit()
     QCoreApplication::quit();
 }
 
-QString Application::executablePath() const
-{
-    return QCoreApplication::applicationFilePath();
-}
-
 QString Application::applicationDataFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -31,7 +31,6 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
 
-    QString executablePath() const;
     // The user's application-data folder: the XDG configuration home.
     static QString applicationDataFolder();
 

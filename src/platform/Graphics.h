@@ -23,7 +23,6 @@ public:
 
     // Device pixels per point.
     virtual double scaleX() const = 0;
-    virtual double scaleY() const = 0;
     virtual void setScale(double sx, double sy) = 0;
 
     virtual Color color() const = 0;

@@ -23,7 +23,6 @@ MenuItem* MenuItem::item(int position) const
 
 MenuItem& MenuItem::append(std::unique_ptr<MenuItem> item)
 {
-    item->parent_ = this;
     items_.push_back(std::move(item));
     return *items_.back();
 }

@@ -40,7 +40,6 @@ public:
 
     int count() const { return int(items_.size()); }
     MenuItem* item(int position) const;
-    MenuItem* parentItem() const { return parent_; }
     MenuItem& append(std::unique_ptr<MenuItem> item);
 
     // A copy of this item's own settings, without sub-items.
@@ -58,7 +57,6 @@ private:
     bool checked_ = false;
     QVariant tag_;
     int index_ = -1;
-    MenuItem* parent_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
 

@@ -21,7 +21,6 @@ public:
     double width() const override { return width_; }
     double height() const override { return height_; }
     double scaleX() const override { return deviceScale_ * scaleX_; }
-    double scaleY() const override { return deviceScale_ * scaleY_; }
     void setScale(double sx, double sy) override;
 
     Color color() const override { return color_; }

@@ -1,11 +1,9 @@
 #include "System.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
 #include <QScreen>
-#include <QUrl>
 
 namespace platform {
 namespace {
@@ -91,11 +89,6 @@ EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : previous_(even
 EventModifiers::~EventModifiers()
 {
     eventModifiers() = previous_;
-}
-
-bool openWebAddress(const QString& address)
-{
-    return QDesktopServices::openUrl(QUrl(address));
 }
 
 QString localizedText(const QString& key, const QString& defaultText, const QString& language)

@@ -39,8 +39,6 @@ private:
     std::optional<Qt::KeyboardModifiers> previous_;
 };
 
-bool openWebAddress(const QString& address);
-
 // The text stored for key in the given language's table (empty: the user's
 // language), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);

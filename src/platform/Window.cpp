@@ -189,11 +189,6 @@ bool Window::isVisible() const
     return widget_->isVisible();
 }
 
-bool Window::isActive() const
-{
-    return widget_->isActiveWindow();
-}
-
 void Window::setFocus()
 {
     widget_->activateWindow();

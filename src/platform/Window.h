@@ -66,7 +66,6 @@ public:
     void close();
     bool isVisible() const;
     bool isClosed() const { return closing_; }
-    bool isActive() const;
     void setFocus();
     void invalidate();
     void refresh();
@@ -91,7 +90,6 @@ public:
     bool dispatchMouseDown(int x, int y);
     void dispatchActivate();
     void dispatchDeactivate();
-    void dispatchEnableMenuItems() { enableMenuItems(); }
 
     QWidget* widget() const;
 
