@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "MouseScript.h"
+#include "PaintCounter.h"
 
 #include "controls/ZRButtonSS.h"
 #include "platform/RecordingGraphics.h"
@@ -293,22 +294,6 @@ void ZRButtonSSTest::ownerWritesRaiseNothing()
     QCOMPARE(stops.count(), 0);
 }
 
-namespace {
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-} // namespace
-
 void ZRButtonSSTest::everySizeWriteRedraws()
 {
     platform::Window window;
@@ -319,21 +304,15 @@ void ZRButtonSSTest::everySizeWriteRedraws()
     QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
     QCOMPARE(button.Size(), 64);
 
-    PaintCounter counter;
-    widget->installEventFilter(&counter);
-    QTest::qWait(50); // let the first paints settle
+    PaintCounter counter(*widget);
     // The same value, and a value the clamp turns into the same value, still redraw.
     for (int value : {64, 64, 100}) {
-        counter.paints = 0;
-        button.setSize(value);
-        QTRY_VERIFY2(counter.paints > 0, qPrintable(QStringLiteral("no redraw after Size = %1").arg(value)));
+        QVERIFY2(counter.paintsAfter([&] { button.setSize(value); }) > 0,
+                 qPrintable(QStringLiteral("no redraw after Size = %1").arg(value)));
         QCOMPARE(button.Size(), 64);
     }
     // A plain field asks for nothing.
-    counter.paints = 0;
-    button.IsStarted = true;
-    QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.paintsAfter([&] { button.IsStarted = true; }), 0);
 }
 
 ZR_TEST_MAIN(ZRButtonSSTest)

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "MouseScript.h"
+#include "PaintCounter.h"
 
 #include "controls/ZROption.h"
 #include "platform/Bundle.h"
@@ -48,20 +49,6 @@ QString flags(const ZROption& b)
 {
     return QString(b.IsON ? u'I' : u'i') + QString(b.mOver ? u'O' : u'o') + QString(b.mDown ? u'D' : u'd');
 }
-
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 const Color kWhite = Color::rgb(255, 255, 255);
 const Color kBlue = Color::rgb(10, 132, 255);
@@ -365,30 +352,24 @@ void ZROptionTest::everyPropertyWriteRedraws()
     window.dispatchOpen();
     QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
 
-    PaintCounter counter;
-    widget->installEventFilter(&counter);
-    QTest::qWait(50); // let the first paints settle
+    PaintCounter counter(*widget);
     const QVector<std::pair<QString, std::function<void()>>> writes{
         {QStringLiteral("IsActive = True"), [&] { option.setIsActive(true); }},
         {QStringLiteral("IsActive = True again"), [&] { option.setIsActive(true); }},
         {QStringLiteral("ControlColor = pink"), [&] { option.setControlColor(kPink); }},
         {QStringLiteral("ControlColor = pink again"), [&] { option.setControlColor(kPink); }},
     };
-    for (const auto& [name, write] : writes) {
-        counter.paints = 0;
-        write();
-        QTRY_VERIFY2(counter.paints > 0, qPrintable(QStringLiteral("no redraw after ") + name));
-    }
+    for (const auto& [name, write] : writes)
+        QVERIFY2(counter.paintsAfter(write) > 0, qPrintable(QStringLiteral("no redraw after ") + name));
     QVERIFY(option.IsActive());
     QCOMPARE(text(option.ControlColor()), text(kPink));
 
     // Plain fields ask for nothing.
-    counter.paints = 0;
-    option.IsON = true;
-    option.ActiveColor = kBlue;
-    option.mOver = true;
-    QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.paintsAfter([&] {
+        option.IsON = true;
+        option.ActiveColor = kBlue;
+        option.mOver = true;
+    }), 0);
 }
 
 ZR_TEST_MAIN(ZROptionTest)
