@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "MouseScript.h"
+
 #include "controls/ZRMadeWithBadge.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/System.h"
@@ -33,38 +35,15 @@ struct Fixture {
     std::unique_ptr<ZRMadeWithBadge> badge;
 };
 
-// Runs a script of mouse events: "enter", "exit", "disable", "down X Y",
-// "drag X Y", "up X Y". As the platform does, the drag and the release of a
-// press come to the badge only when it claimed that press. Returns whether
-// every "down" was claimed.
+// Runs the steps as one mouse script; returns whether every "down" was claimed.
 bool run(ZRMadeWithBadge& badge, const QStringList& steps)
 {
     bool claimed = true;
-    bool pressHeld = false;
-    for (const QString& step : steps) {
-        const QStringList w = step.split(QLatin1Char(' '));
-        const int x = w.size() > 1 ? w[1].toInt() : 0;
-        const int y = w.size() > 2 ? w[2].toInt() : 0;
-        if (w[0] == QLatin1String("enter")) {
-            badge.dispatchMouseEnter();
-        } else if (w[0] == QLatin1String("exit")) {
-            badge.dispatchMouseExit();
-        } else if (w[0] == QLatin1String("disable")) {
-            badge.setEnabled(false);
-        } else if (w[0] == QLatin1String("down")) {
-            pressHeld = badge.dispatchMouseDown(x, y);
-            claimed = claimed && pressHeld;
-        } else if (w[0] == QLatin1String("drag")) {
-            if (pressHeld)
-                badge.dispatchMouseDrag(x, y);
-        } else if (w[0] == QLatin1String("up")) {
-            if (pressHeld)
-                badge.dispatchMouseUp(x, y);
-            pressHeld = false;
-        } else {
-            qFatal("unknown step %s", qPrintable(step));
-        }
-    }
+    const bool known = playMouseScript(badge, steps.join(QLatin1Char(';')), [&](const QString& claim) {
+        claimed = claimed && claim != QLatin1String("-");
+    });
+    if (!known)
+        qFatal("unknown step in %s", qPrintable(steps.join(QLatin1Char(','))));
     return claimed;
 }
 
