@@ -1,9 +1,11 @@
 #include "System.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
 #include <QScreen>
+#include <QUrl>
 
 namespace platform {
 namespace {
@@ -30,6 +32,12 @@ QHash<QString, QHash<QString, QString>>& localizedTables()
 {
     static QHash<QString, QHash<QString, QString>> tables;
     return tables;
+}
+
+std::function<void(const QString&)>& webAddressOpener()
+{
+    static std::function<void(const QString&)> opener;
+    return opener;
 }
 
 Qt::KeyboardModifiers currentModifiers()
@@ -103,6 +111,19 @@ QString localizedText(const QString& key, const QString& defaultText, const QStr
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)
 {
     localizedTables().insert(language, std::move(table));
+}
+
+void openWebAddress(const QString& address)
+{
+    if (webAddressOpener())
+        webAddressOpener()(address);
+    else
+        QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+void setWebAddressOpenerForTesting(std::function<void(const QString&)> opener)
+{
+    webAddressOpener() = std::move(opener);
 }
 
 } // namespace platform

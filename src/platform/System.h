@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -43,5 +44,10 @@ private:
 // language), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);
 void setLocalizedTable(const QString& language, QHash<QString, QString> table);
+
+// Opens a web address in the desktop's default browser. Tests put an opener in
+// place of the desktop's so that nothing is ever launched.
+void openWebAddress(const QString& address);
+void setWebAddressOpenerForTesting(std::function<void(const QString&)> opener);
 
 } // namespace platform
