@@ -80,6 +80,13 @@ public:
     void SubStop();
     void SubPause();
     void SubResume();
+    // How long after each whole second of the remaining time the tick comes:
+    // well clear of the turn, where a timer landing a millisecond either
+    // side would decide between two figures.
+    static constexpr int kTickAfterTurnMs = 50;
+    // The remaining time as the window shows it: StopTime - IsTime in whole
+    // seconds, rounded up.
+    qint64 wholeSecondsLeft() const;
 
     // Duration entry.
     void SubLabelTime();
@@ -172,6 +179,7 @@ private:
     qint64 pickedDuration() const;
     void enableStartButton();
     void timeUp();
+    void alignNextTick();
     void slideIn(int L, int d);
     void slideOut(int L, int d);
     void nudgeWidthWhenFloating();

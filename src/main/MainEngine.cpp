@@ -20,12 +20,21 @@ double now()
     return platform::Scheduler::current().wallClockSeconds();
 }
 
-// Whole seconds of a difference of wall-clock readings, cut toward zero.
-qint64 wholeSeconds(double seconds)
-{
-    return qint64(std::trunc(seconds));
-}
 } // namespace
+
+qint64 Main::wholeSecondsLeft() const
+{
+    // Rounded up: between two turns the figure is the whole second the time
+    // is counting down to the end of, exactly the difference at each turn.
+    return qint64(std::ceil(StopTime - IsTime));
+}
+
+void Main::alignNextTick()
+{
+    const double left = StopTime - IsTime;
+    const double toNextTurn = left - double(std::ceil(left) - 1); // in (0, 1]
+    TimerTime->delayNextAction(int(std::lround(toNextTurn * 1000 + kTickAfterTurnMs)));
+}
 
 void Main::SubStart()
 {
@@ -47,6 +56,7 @@ void Main::SubStart()
     // One second less than the duration: N seconds show N - 1 at once.
     StopTime = start + double(TimerValue) - 1;
     TimerTime->setMode(platform::Timer::Multiple);
+    alignNextTick();
     SubShowTime(true);
     KeyValue = 0;
     SubDockIcon();
@@ -74,7 +84,7 @@ void Main::SubStop()
 void Main::SubPause()
 {
     ZRButtonPause->IsON = true;
-    TimerValue = wholeSeconds(StopTime - IsTime);
+    TimerValue = wholeSecondsLeft();
     TimerTime->setMode(platform::Timer::Off);
     ZRButtonPause->invalidate();
     CanvasShow->invalidate();
@@ -90,6 +100,7 @@ void Main::SubResume()
     ZRButtonStart->invalidate();
     StopTime = IsTime + double(TimerValue);
     TimerTime->setMode(platform::Timer::Multiple);
+    alignNextTick();
     ZRButtonPause->invalidate();
     CanvasShow->invalidate();
     invalidate();
@@ -105,11 +116,12 @@ void Main::TimerTime_Action()
         TimerValue -= 1;
     // The count never runs more than two seconds ahead of the wall clock.
     if (double(TimerValue - 2) > StopTime - IsTime)
-        TimerValue = wholeSeconds(StopTime - IsTime);
+        TimerValue = wholeSecondsLeft();
     if (TimerValue < 0)
         TimerValue = 0;
     CanvasShow->invalidate();
     SubDockIcon();
+    alignNextTick();
 }
 
 void Main::timeUp()
@@ -122,7 +134,9 @@ void Main::timeUp()
     SubShowFull(false);
     SubSoundPlay(true);
     ZRButtonPause->setVisible(false);
-    WinAlert::instance().show();
+    // The band is the window the sequence leaves active, whichever window
+    // the desktop gets round to activating first.
+    WinAlert::instance().activate();
 }
 
 void Main::ZRButtonStart_Start()

@@ -77,7 +77,7 @@ void Main::CanvasShow_Paint(platform::Graphics& g)
 {
     if (!ZRButtonStart->IsStarted)
         return;
-    const qint64 d = qint64(std::trunc(StopTime - IsTime));
+    const qint64 d = wholeSecondsLeft();
     const qint64 hours = d < 0 ? 0 : d / 3600;
     const qint64 minutes = d < 0 ? 0 : (d - hours * 3600) / 60;
     const qint64 seconds = d < 0 ? 0 : d - hours * 3600 - minutes * 60;

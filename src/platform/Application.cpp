@@ -54,9 +54,22 @@ Application* Application::instance()
 
 int Application::run(const std::function<void()>& openDefaultWindow)
 {
-    opened();
-    openDefaultWindow();
+    // Start-up is covered like event dispatch: an exception ends its step.
+    guarded([this] { opened(); });
+    guarded(openDefaultWindow);
+    // Without a window there is nothing to wait for.
+    if (Window::openWindows().isEmpty())
+        return 1;
     return core_->exec();
+}
+
+void Application::guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        handleUnhandledException();
+    }
 }
 
 void Application::setQuitOnLastWindowClosed(bool quit)

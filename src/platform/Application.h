@@ -21,7 +21,8 @@ public:
 
     static Application* instance();
 
-    // Raises the open event, then makes the default window and runs the loop.
+    // Raises the open event, then makes the default window and runs the loop;
+    // returns at once when start-up left no window open.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);
@@ -45,6 +46,8 @@ public:
 
     // Called at the dispatch boundary when an exception escapes a handler.
     void handleUnhandledException();
+    // Runs step; an exception that escapes it goes to the catch-all above.
+    void guarded(const std::function<void()>& step);
 
 protected:
     virtual void opened() {}

@@ -4,6 +4,8 @@
 #include "Widgets.h"
 #include "Window.h"
 
+#include <QCursor>
+
 namespace platform {
 
 Control::Control(Window& window, Control* parent, const QString& name)
@@ -47,6 +49,11 @@ QPoint Control::positionInWindow() const
     for (const Control* holder = parent_; holder; holder = holder->parent_)
         position += QPoint(holder->left(), holder->top());
     return position;
+}
+
+QPoint Control::screenPosition() const
+{
+    return widget_->mapToGlobal(QPoint(0, 0));
 }
 
 void Control::setLeft(int left)
@@ -175,12 +182,23 @@ void Control::dispatchMouseMove(int x, int y)
 
 void Control::dispatchMouseEnter()
 {
+    pointerInside_ = true;
     mouseEnter();
 }
 
 void Control::dispatchMouseExit()
 {
+    pointerInside_ = false;
     mouseExit();
+}
+
+void Control::followPointer()
+{
+    const bool inside = widget_->isVisible() && widget_->rect().contains(widget_->mapFromGlobal(QCursor::pos()));
+    if (inside && !pointerInside_)
+        dispatchMouseEnter();
+    else if (!inside && pointerInside_)
+        dispatchMouseExit();
 }
 
 bool Control::dispatchMouseWheel(int x, int y, int dx, int dy)

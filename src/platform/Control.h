@@ -43,6 +43,8 @@ public:
     void setAnchors(int anchors) { anchors_ = anchors; }
     // The top-left corner in the window's coordinates, through every holding control.
     QPoint positionInWindow() const;
+    // The top-left corner on the screen, wherever the window's frame puts it.
+    QPoint screenPosition() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -73,6 +75,8 @@ public:
     void dispatchMouseMove(int x, int y);
     void dispatchMouseEnter();
     void dispatchMouseExit();
+    // Sends the enter or exit that the pointer's place now calls for, if any.
+    void followPointer();
     bool dispatchMouseWheel(int x, int y, int dx, int dy);
     void dispatchPaint(Graphics& g);
 
@@ -108,6 +112,7 @@ private:
     int anchors_ = AnchorLeft | AnchorTop;
     bool enabled_ = true;
     bool visible_ = true;
+    bool pointerInside_ = false;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "Widgets.h"
+#include "Window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,6 +78,7 @@ MenuItem* popUpMenu(const MenuItem& menu, QPoint screenPoint)
     QMenu qmenu;
     const QHash<QAction*, MenuItem*> items = fillQMenu(qmenu, menu);
     QAction* chosen = qmenu.exec(screenPoint);
+    Window::followPointerAfterPopUp();
     return chosen ? items.value(chosen) : nullptr;
 }
 

@@ -17,7 +17,8 @@ struct RecordingImage {
 
 // Graphics for tests: draws into an image of its own (so measuring and
 // pixels are real) and records every drawing call with the state it used.
-class RecordingGraphics final : private detail::RecordingImage, public PainterGraphics {
+// A test may give it metrics of its own.
+class RecordingGraphics : private detail::RecordingImage, public PainterGraphics {
 public:
     struct Op {
         QString kind; // "text", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon", "picture"

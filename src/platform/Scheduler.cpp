@@ -22,16 +22,23 @@ public:
 
     double microseconds() const override { return monotonic_.nsecsElapsed() / 1000.0; }
 
-    void arm(Timer& timer, int periodMs) override
+    void arm(Timer& timer, int firstMs, int periodMs) override
     {
         QTimer* qtimer = qtimerOf(timer);
         if (!qtimer) {
             qtimer = new QTimer(&timer);
             qtimer->setObjectName(QString::fromLatin1(kName));
             qtimer->setTimerType(Qt::PreciseTimer);
-            QObject::connect(qtimer, &QTimer::timeout, &timer, [&timer] { timer.fire(); });
+            QObject::connect(qtimer, &QTimer::timeout, &timer, [&timer, qtimer] {
+                // After a first delay of its own, the period counts from here.
+                const int period = qtimer->property(kPeriod).toInt();
+                if (qtimer->interval() != period)
+                    qtimer->setInterval(period);
+                timer.fire();
+            });
         }
-        qtimer->start(periodMs);
+        qtimer->setProperty(kPeriod, periodMs);
+        qtimer->start(firstMs);
     }
 
     void disarm(Timer& timer) override
@@ -42,6 +49,7 @@ public:
 
 private:
     static constexpr const char* kName = "zr-scheduler-timer";
+    static constexpr const char* kPeriod = "zr-period";
 
     static QTimer* qtimerOf(Timer& timer)
     {

@@ -17,9 +17,9 @@ public:
     // A monotonic clock in microseconds.
     virtual double microseconds() const = 0;
 
-    // Starts counting the timer's period afresh from now; repeats while the
-    // timer asks to.
-    virtual void arm(Timer& timer, int periodMs) = 0;
+    // Fires the timer firstMs from now, then every periodMs while the timer
+    // asks to.
+    virtual void arm(Timer& timer, int firstMs, int periodMs) = 0;
     virtual void disarm(Timer& timer) = 0;
 
     static Scheduler& current();

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <xcb/xcb.h>
+
+#include <memory>
+
 namespace platform {
 namespace {
 
@@ -64,6 +68,25 @@ QList<Screen> screens()
 void setScreensForTesting(std::optional<QList<Screen>> screens)
 {
     screensOverride() = std::move(screens);
+}
+
+bool hasCompositor()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static constexpr char kSelection[] = "_NET_WM_CM_S0";
+    const xcb_intern_atom_cookie_t atomCookie
+        = xcb_intern_atom(connection, 0, sizeof kSelection - 1, kSelection);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(connection, atomCookie, nullptr), &free);
+    if (!atom)
+        return false;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
+        &free);
+    return owner && owner->owner != XCB_NONE;
 }
 
 bool isDarkAppearance()

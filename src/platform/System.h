@@ -21,6 +21,10 @@ void setScreensForTesting(std::optional<QList<Screen>> screens);
 // Qt 6.4 has no colour-scheme call: the appearance is dark when the palette's
 // window colour is darker than its text.
 bool isDarkAppearance();
+
+// Whether a compositing manager runs on the X11 screen (it owns the
+// _NET_WM_CM_S0 selection): without one, see-through windows show black.
+bool hasCompositor();
 void setDarkAppearanceForTesting(std::optional<bool> dark);
 
 // The modifier keys of the event being handled, else as held now. The

@@ -40,6 +40,12 @@ void Timer::reset()
     start();
 }
 
+void Timer::delayNextAction(int ms)
+{
+    if (mode_ != Off && enabled_)
+        Scheduler::current().arm(*this, std::max(1, ms), period_);
+}
+
 void Timer::setEnabled(bool enabled)
 {
     enabled_ = enabled;
@@ -52,7 +58,7 @@ void Timer::setEnabled(bool enabled)
 void Timer::start()
 {
     if (enabled_)
-        Scheduler::current().arm(*this, period_);
+        Scheduler::current().arm(*this, period_, period_);
 }
 
 void Timer::fire()

@@ -22,6 +22,9 @@ public:
     void setMode(int mode);
 
     void reset();
+    // A running timer's next action comes ms from now, the later ones a
+    // period apart again.
+    void delayNextAction(int ms);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -2,6 +2,8 @@
 
 #include "Timer.h"
 
+#include <algorithm>
+
 namespace platform {
 
 VirtualScheduler::VirtualScheduler(double wallClockStart) : wallStart_(wallClockStart)
@@ -19,9 +21,23 @@ double VirtualScheduler::wallClockSeconds() const
     return wallStart_ + nowMs_ / 1000.0 + wallOffset_;
 }
 
-void VirtualScheduler::arm(Timer& timer, int periodMs)
+void VirtualScheduler::arm(Timer& timer, int firstMs, int periodMs)
 {
-    due_.insert(&timer, Due{nowMs_ + periodMs, periodMs, nextOrder_++});
+    due_.insert(&timer, makeDue(nowMs_ + firstMs, periodMs));
+}
+
+void VirtualScheduler::setLateness(QList<double> offsetsMs)
+{
+    lateness_ = std::move(offsetsMs);
+    nextLateness_ = 0;
+}
+
+VirtualScheduler::Due VirtualScheduler::makeDue(double due, int period)
+{
+    double at = due;
+    if (!lateness_.isEmpty())
+        at = std::max(nowMs_, due + lateness_.at(nextLateness_++ % lateness_.size()));
+    return Due{due, at, period, nextOrder_++};
 }
 
 void VirtualScheduler::disarm(Timer& timer)
@@ -48,7 +64,7 @@ void VirtualScheduler::advance(double ms)
             break;
         nowMs_ = nextDue.at;
         // The next period is counted before the action, which may rearm or stop it.
-        due_.insert(next, Due{nextDue.at + nextDue.period, nextDue.period, nextOrder_++});
+        due_.insert(next, makeDue(nextDue.due + nextDue.period, nextDue.period));
         const_cast<Timer*>(next)->fire();
     }
     nowMs_ = target;

@@ -6,6 +6,7 @@
 #include "System.h"
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
@@ -60,8 +61,16 @@ QString keyText(const QKeyEvent& event)
     case Qt::Key_Down: return QString(QChar(0xF701));
     case Qt::Key_Left: return QString(QChar(0xF702));
     case Qt::Key_Right: return QString(QChar(0xF703));
+    case Qt::Key_Insert: return QString(QChar(0xF727));
+    case Qt::Key_Home: return QString(QChar(0xF729));
+    case Qt::Key_End: return QString(QChar(0xF72B));
+    case Qt::Key_PageUp: return QString(QChar(0xF72C));
+    case Qt::Key_PageDown: return QString(QChar(0xF72D));
+    case Qt::Key_Help: return QString(QChar(0xF746));
     default: break;
     }
+    if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35)
+        return QString(QChar(0xF704 + (event.key() - Qt::Key_F1)));
     // With Ctrl held Qt gives a control character; the framework gives the letter.
     if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z
         && event.modifiers().testFlag(Qt::ControlModifier))
@@ -103,10 +112,14 @@ void ControlWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     EventModifiers modifiers(event->modifiers());
-    if (pressClaimed_ && event->buttons().testFlag(Qt::LeftButton))
+    if (pressClaimed_ && event->buttons().testFlag(Qt::LeftButton)) {
         control_.dispatchMouseDrag(p.x(), p.y());
-    else
-        control_.dispatchMouseMove(p.x(), p.y());
+        return;
+    }
+    control_.dispatchMouseMove(p.x(), p.y());
+    // A press no control claimed went on to the window: so does its drag.
+    if (event->buttons().testFlag(Qt::LeftButton))
+        event->ignore();
 }
 
 void ControlWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -171,10 +184,10 @@ bool WindowWidget::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        window_.dispatchActivate();
+        window_.handleActivate();
         break;
     case QEvent::WindowDeactivate:
-        window_.dispatchDeactivate();
+        window_.handleDeactivate();
         break;
     case QEvent::KeyPress: {
         // Tab must reach the window's key handler, not move the focus.
@@ -211,10 +224,30 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
         return;
     }
     EventModifiers modifiers(event->modifiers());
+    movePressAt_.reset();
     if (window_.dispatchMouseDown(p.x(), p.y()))
         return;
-    if (window_.isMovableByBackground() && windowHandle())
+    if (event->button() == Qt::LeftButton && window_.isMovableByBackground())
+        movePressAt_ = event->globalPosition();
+}
+
+// The window manager's move starts only from a drag: started on the press, a
+// quick click leaves some window managers moving the window until Escape.
+void WindowWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!movePressAt_ || !event->buttons().testFlag(Qt::LeftButton))
+        return;
+    if ((event->globalPosition() - *movePressAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    movePressAt_.reset();
+    if (windowHandle())
         windowHandle()->startSystemMove();
+    emit window_.backgroundMoveStarted();
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent*)
+{
+    movePressAt_.reset();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 // layer sees them.
 
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -38,6 +39,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -46,11 +49,13 @@ protected:
 
 private:
     Window& window_;
+    std::optional<QPointF> movePressAt_; // an unclaimed press on a movable background
 };
 
 // The text of a key in the framework's form: the character typed, or the
-// control code of Return (13), Enter (3), Escape (27), Tab (9) and the
-// keypad's Clear (U+F739).
+// control code of Return (13), Enter (3), Escape (27), Tab (9), or for keys
+// without a printable text the desktop's private-use character (the arrows,
+// the keypad's Clear U+F739, the function and page keys).
 QString keyText(const QKeyEvent& event);
 
 } // namespace platform

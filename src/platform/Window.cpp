@@ -18,6 +18,17 @@ QList<Window*>& registry()
     static QList<Window*> windows;
     return windows;
 }
+
+quint64 lastActivationRequest = 0;
+
+Window* windowOf(QWidget* widget)
+{
+    for (Window* window : std::as_const(registry())) {
+        if (window->widget() == widget)
+            return window;
+    }
+    return nullptr;
+}
 } // namespace
 
 const QList<Window*>& Window::openWindows()
@@ -49,19 +60,22 @@ QWidget* Window::widget() const
     return widget_;
 }
 
-int Window::left() const { return widget_->x(); }
-int Window::top() const { return widget_->y(); }
+// The content's position on the screen, never the frame's: the window
+// manager's frame appears after the first show, and a position saved,
+// checked against the screens and given back must mean one thing.
+int Window::left() const { return widget_->geometry().x(); }
+int Window::top() const { return widget_->geometry().y(); }
 int Window::width() const { return widget_->width(); }
 int Window::height() const { return widget_->height(); }
 
 void Window::setLeft(int left)
 {
-    widget_->move(left, widget_->y());
+    widget_->setGeometry(QRect(QPoint(left, top()), widget_->size()));
 }
 
 void Window::setTop(int top)
 {
-    widget_->move(widget_->x(), top);
+    widget_->setGeometry(QRect(QPoint(left(), top), widget_->size()));
 }
 
 void Window::setWidth(int width)
@@ -126,7 +140,16 @@ void Window::setHasBackgroundColor(bool has)
 
 void Window::setFrameless(bool frameless)
 {
-    widget_->setWindowFlag(Qt::FramelessWindowHint, frameless);
+    setWindowFlags(widget_->windowFlags().setFlag(Qt::FramelessWindowHint, frameless));
+}
+
+// Qt keeps a window's place across new flags as the frame's: the content
+// keeps its own here, as the position given means the content's.
+void Window::setWindowFlags(Qt::WindowFlags flags)
+{
+    const QRect place = widget_->geometry();
+    widget_->setWindowFlags(flags);
+    widget_->setGeometry(place);
 }
 
 void Window::setResizable(bool resizable)
@@ -142,7 +165,7 @@ void Window::setMinimizeButton(bool has)
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (has)
         flags |= Qt::WindowMinimizeButtonHint;
-    widget_->setWindowFlags(flags | (widget_->windowFlags() & Qt::WindowStaysOnTopHint));
+    setWindowFlags(flags | (widget_->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void Window::setOpaque(bool opaque)
@@ -158,7 +181,7 @@ void Window::setFloating(bool floating)
     if (QWindow* handle = widget_->windowHandle())
         handle->setFlag(Qt::WindowStaysOnTopHint, floating);
     else
-        widget_->setWindowFlag(Qt::WindowStaysOnTopHint, floating);
+        setWindowFlags(widget_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, floating));
 }
 
 void Window::setMovableByBackground(bool movable)
@@ -168,15 +191,74 @@ void Window::setMovableByBackground(bool movable)
 
 void Window::show()
 {
+    if (widget_->isMinimized())
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
     widget_->raise();
 }
 
-void Window::bringToFront()
+void Window::activate()
 {
     show();
-    widget_->activateWindow();
+    requestActivation(true);
+}
+
+void Window::bringToFront()
+{
+    activate();
     QApplication::alert(widget_);
+}
+
+void Window::requestActivation(bool counted)
+{
+    if (counted)
+        activationRequest_ = ++lastActivationRequest;
+    activationPending_ = true;
+    widget_->activateWindow();
+}
+
+// The desktop grants activations later, in its own time: a request that
+// another window's later one has overtaken is no longer the program's wish.
+bool Window::isActivationSuperseded() const
+{
+    if (!activationPending_)
+        return false;
+    for (const Window* other : std::as_const(registry())) {
+        if (other != this && other->activationRequest_ > activationRequest_ && other->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void Window::reassertLatestActivation()
+{
+    Window* latest = nullptr;
+    for (Window* window : std::as_const(registry())) {
+        if (window->isVisible() && (!latest || window->activationRequest_ > latest->activationRequest_))
+            latest = window;
+    }
+    if (latest && latest != this)
+        latest->requestActivation(false);
+}
+
+void Window::handleActivate()
+{
+    lateActivation_ = isActivationSuperseded();
+    activationPending_ = false;
+    if (lateActivation_)
+        reassertLatestActivation();
+    else
+        dispatchActivate();
+}
+
+void Window::handleDeactivate()
+{
+    // Losing the activation to a superseded request is not losing it: it
+    // comes back at once.
+    const Window* next = windowOf(QApplication::activeWindow());
+    if (next && next != this && (next->lateActivation_ || next->isActivationSuperseded()))
+        return;
+    dispatchDeactivate();
 }
 
 void Window::close()
@@ -187,6 +269,24 @@ void Window::close()
 bool Window::isVisible() const
 {
     return widget_->isVisible();
+}
+
+bool Window::isMinimized() const
+{
+    return widget_->isMinimized();
+}
+
+bool Window::isActive() const
+{
+    return widget_->isActiveWindow();
+}
+
+void Window::followPointerAfterPopUp()
+{
+    for (Window* window : std::as_const(registry())) {
+        for (Control* control : std::as_const(window->controls_))
+            control->followPointer();
+    }
 }
 
 void Window::setFocus()
@@ -302,7 +402,11 @@ void Window::dispatchOpen()
 {
     for (Control* control : std::as_const(controls_))
         control->dispatchOpen();
-    opened();
+    // A failing open event still leaves a window the user can see and close.
+    if (Application* application = Application::instance())
+        application->guarded([this] { opened(); });
+    else
+        opened();
     if (!closing_)
         show();
 }

@@ -60,11 +60,18 @@ public:
     void setMovableByBackground(bool movable);
     bool isMovableByBackground() const { return movableByBackground_; }
 
+    // Shows the window, restored when it was minimised, in front of the others.
     void show();
-    // Shows, raises and activates the window and asks the desktop for attention.
+    // Shows the window and asks for the activation. The program's latest
+    // request wins: an earlier one that the desktop grants after it is
+    // handed back to the window asked for last, and neither window sees it.
+    void activate();
+    // Activates the window and asks the desktop for the user's attention.
     void bringToFront();
     void close();
     bool isVisible() const;
+    bool isMinimized() const;
+    bool isActive() const;
     bool isClosed() const { return closing_; }
     void setFocus();
     void invalidate();
@@ -93,8 +100,14 @@ public:
 
     QWidget* widget() const;
 
+    // After a pop-up menu, whose grab hides the pointer's moves: every
+    // control's pointer-inside state follows where the pointer is now.
+    static void followPointerAfterPopUp();
+
 signals:
     void closed();
+    // A drag on the background has handed the window to the window manager.
+    void backgroundMoveStarted();
 
 protected:
     virtual void opened() {}
@@ -120,6 +133,12 @@ private:
     void handleResize(int dw, int dh);
     void installShortcuts();
     void installGlobalMenuBar();
+    void setWindowFlags(Qt::WindowFlags flags);
+    void handleActivate();
+    void handleDeactivate();
+    bool isActivationSuperseded() const;
+    void reassertLatestActivation();
+    void requestActivation(bool counted);
 
     WindowWidget* widget_;
     QVector<Control*> controls_;
@@ -131,6 +150,9 @@ private:
     bool movableByBackground_ = false;
     bool closing_ = false;
     bool resizable_ = true;
+    quint64 activationRequest_ = 0; // order of the program's latest request
+    bool activationPending_ = false;
+    bool lateActivation_ = false;   // the latest activation was a superseded request
     QSize minimumSize_{0, 0};
     QSize maximumSize_{kMaxWindowSize, kMaxWindowSize};
 };

@@ -85,6 +85,29 @@ void applyStoredSettings(Main& main, const Settings& stored)
     }
 }
 
+// The longest duration the pickers show, 23:59:59.
+constexpr qint64 kLongestDuration = 24 * 3600 - 1;
+
+// A picker's part of the duration: the block's value when it names one (a
+// negative one counts as nothing), else what the picker shows.
+qint64 secondsOf(std::optional<qint64> value, const ZRValueScroll& picker, qint64 unit)
+{
+    const qint64 count = value ? std::clamp<qint64>(*value, 0, kLongestDuration) : picker.Value();
+    return count * unit;
+}
+
+// The command line asks for a duration: 90 minutes is 1:30:00, not 59 minutes.
+void setDuration(Main& main, const CommandLineBlock& block)
+{
+    const qint64 total = std::min(kLongestDuration,
+                                  secondsOf(block.hours, *main.ZRScrollHour, 3600)
+                                      + secondsOf(block.minutes, *main.ZRScrollMinute, 60)
+                                      + secondsOf(block.seconds, *main.ZRScrollSecond, 1));
+    main.ZRScrollHour->Set(total / 3600);
+    main.ZRScrollMinute->Set(total / 60 % 60);
+    main.ZRScrollSecond->Set(total % 60);
+}
+
 Settings currentSettings(const Main& main)
 {
     Settings settings;
@@ -147,9 +170,7 @@ void Main::SubCommandLine()
     const std::optional<CommandLineBlock> block = CommandLineBlock::parse(programCommandLine());
     if (!block)
         return;
-    setPicker(*ZRScrollHour, block->hours);
-    setPicker(*ZRScrollMinute, block->minutes);
-    setPicker(*ZRScrollSecond, block->seconds);
+    setDuration(*this, *block);
     SubLabelTime();
     // SubStart itself refuses a countdown of nothing.
     if (block->start)

@@ -17,8 +17,8 @@ using platform::Timer;
 
 namespace {
 constexpr int kAlarmVolume = 50;
-// The label is 18 high: the pop-up opens 4 points below it.
-constexpr int kPopUpDrop = 22;
+// The pop-up opens this many points below the label.
+constexpr int kPopUpGap = 4;
 } // namespace
 
 void Main::SubInitSounds()
@@ -65,8 +65,7 @@ void Main::LabelSound_Action(int /*x*/)
     if (!LabelSound->enabled())
         return;
     const auto menu = soundPopUpMenu(dicSounds, SoundSelect, Cons_None());
-    const QPoint labelAt = LabelSound->positionInWindow();
-    const QPoint screenPoint(left() + labelAt.x(), top() + labelAt.y() + kPopUpDrop);
+    const QPoint screenPoint = LabelSound->screenPosition() + QPoint(0, LabelSound->height() + kPopUpGap);
     const platform::MenuItem* chosen = platform::popUpMenu(*menu, screenPoint);
     if (chosen && chosen->tag().isValid())
         SubSoundSelect(chosen->tag().toLongLong());

@@ -23,6 +23,9 @@ constexpr Color kDesignBackground = Color::rgb(63, 63, 63);
 // Nearly clear: the band's own half-transparent fill is what shows.
 constexpr Color kOpenBackground = Color::rgb(255, 255, 255, 254);
 constexpr Color kFill = Color::rgb(16, 16, 16, 132);
+// Without a compositor nothing shows through: the band's colours go over
+// this neutral dark grey instead, so that it reads as the same band.
+constexpr Color kGroundWithoutCompositor = Color::rgb(96, 96, 96);
 constexpr Color kShadow = Color::rgb(16, 16, 16);
 constexpr Color kFace = Color::rgb(255, 255, 255);
 
@@ -115,6 +118,7 @@ void WinAlert::opened()
     setOpaque(false);
     setBackgroundColor(kOpenBackground);
     TextSize = kFirstTextSize;
+    SeeThrough = platform::hasCompositor();
     placeAcrossMainScreen();
     IsDesactived = false;
 }
@@ -175,6 +179,10 @@ void WinAlert::requestClose()
 
 void WinAlert::paint(platform::Graphics& g)
 {
+    if (!SeeThrough) {
+        g.setColor(kGroundWithoutCompositor);
+        g.fillRect(0, 0, g.width(), g.height());
+    }
     g.setColor(kFill);
     g.fillRect(0, 0, g.width(), g.height());
     if (TextSize > 0)

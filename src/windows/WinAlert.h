@@ -23,6 +23,7 @@ public:
     qint64 TextSize = 0;      // the message's size in points
     bool TimeToClose = false; // the wait is over: a click or Escape is taken
     bool IsDesactived = false; // lost the activation; read when the wait ends
+    bool SeeThrough = false;   // a compositor shows the desktop through the band
 
     platform::Timer* TimerShow = nullptr;       // ends the wait
     platform::Timer* TimerDeactivate = nullptr; // the delayed close after a click or Escape

@@ -36,7 +36,9 @@ private slots:
     void drawIconTintsTheShape_data();
     void drawIconTintsTheShape();
     void drawTimeKeepsDigitsInCells();
+    void drawTimeCentresNarrowDigits_data();
     void drawTimeCentresNarrowDigits();
+    void drawTimeOfNothingDrawsNothing();
     void maskColorFollowsTheAppearance();
 };
 
@@ -98,23 +100,37 @@ void ZRGlobaleTest::drawTimeKeepsDigitsInCells()
         QCOMPARE(op.args.at(1), 30.0);
 }
 
+void ZRGlobaleTest::drawTimeCentresNarrowDigits_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QList<double>>("lefts");
+    // Cells 12 wide, the colon 6: a 4-wide "1" sits 4 into its cell.
+    QTest::newRow("all ones") << "11:11" << QList<double>{4, 16, 24, 34, 46};
+    QTest::newRow("ones and zeros") << "10:01" << QList<double>{4, 12, 24, 30, 46};
+}
+
 void ZRGlobaleTest::drawTimeCentresNarrowDigits()
 {
-    RecordingGraphics ones(200, 40), zeros(200, 40);
-    for (RecordingGraphics* g : {&ones, &zeros}) {
-        g->setTextSize(22);
-        g->setBold(true);
-    }
-    ZRGlobale::ZRDrawTime(ones, QStringLiteral("11:11"), 0, 30);
-    ZRGlobale::ZRDrawTime(zeros, QStringLiteral("00:00"), 0, 30);
-    const int cell = int(zeros.textWidth(QStringLiteral("0")));
-    const int one = int(zeros.textWidth(QStringLiteral("1")));
-    const auto a = ones.ops(QStringLiteral("text"));
-    const auto b = zeros.ops(QStringLiteral("text"));
-    for (int i : {0, 1, 3, 4})
-        QCOMPARE(a.at(i).args.at(0) - b.at(i).args.at(0), (cell - one) / 2.0);
-    QVERIFY(zeros.ops(QStringLiteral("text")).size() == 5);
+    QFETCH(QString, time);
+    QFETCH(QList<double>, lefts);
+    // The test font's digits are all one width: these metrics give "1" a narrow one.
+    class NarrowOne final : public RecordingGraphics {
+    public:
+        NarrowOne() : RecordingGraphics(200, 40) {}
+        double textWidth(const QString& text) const override
+        {
+            return text == QLatin1String("1") ? 4 : text == QLatin1String(":") ? 6 : 12;
+        }
+    } g;
+    ZRGlobale::ZRDrawTime(g, time, 0, 30);
+    QList<double> drawnAt;
+    for (const auto& op : g.ops(QStringLiteral("text")))
+        drawnAt << op.args.at(0);
+    QCOMPARE(drawnAt, lefts);
+}
 
+void ZRGlobaleTest::drawTimeOfNothingDrawsNothing()
+{
     RecordingGraphics empty(10, 10);
     ZRGlobale::ZRDrawTime(empty, QString(), 0, 0);
     QVERIFY(empty.ops().isEmpty());

@@ -6,18 +6,71 @@
 
 namespace {
 constexpr double kSecond = 1000;
+
+// A figure the window showed and when it came, in ms after the start or the
+// resume that began its stretch of counting.
+struct Shown {
+    qint64 figure;
+    double at;
+};
+
+// Whole seconds from each start or resume on: what the window shows and when.
+struct ShownRecorder {
+    MainFixture& f;
+    QList<QList<Shown>> stretches;
+    double stretchStart = 0;
+    double timeUpAt = -1;
+
+    void beginStretch()
+    {
+        stretchStart = f.time.nowMs();
+        stretches.append(QList<Shown>());
+        look();
+    }
+
+    void look()
+    {
+        const qint64 figure = f.shownSeconds();
+        if (allFigures().value(allFigures().size() - 1, -2) != figure)
+            stretches.last().append(Shown{figure, f.time.nowMs() - stretchStart});
+        if (timeUpAt < 0 && WinAlert::existing())
+            timeUpAt = f.time.nowMs();
+    }
+
+    QList<qint64> allFigures() const
+    {
+        QList<qint64> figures;
+        for (const QList<Shown>& stretch : stretches) {
+            for (const Shown& shown : stretch)
+                figures << shown.figure;
+        }
+        return figures;
+    }
+};
+
+QList<qint64> countdownFrom(qint64 first)
+{
+    QList<qint64> figures;
+    for (qint64 figure = first; figure >= 0; --figure)
+        figures << figure;
+    return figures;
 }
+} // namespace
 
 class MainEngineTest : public QObject {
     Q_OBJECT
 private slots:
     void countdown_data();
     void countdown();
+    void everySecondShowsOnce_data();
+    void everySecondShowsOnce();
+    void everySecondShowsOnceOnTheRealClock();
     void zeroDurationStartsNothing();
     void pauseKeepsTheShownTime();
     void sleepingPastTheEndEndsAtTheNextTick();
     void clockSetBackEndsWhenTheCountRunsOut();
     void lateTicksAreResynced();
+    void timeUpLeavesTheTimeUpState_data();
     void timeUpLeavesTheTimeUpState();
     void timeUpEffectsInOrder();
     void stopFromEveryState_data();
@@ -56,7 +109,7 @@ void MainEngineTest::countdown()
     QCOMPARE(f.shownSeconds(), shownAtStart);
     QVERIFY(f.ticking());
 
-    f.time.advance((timeUpTick - 1) * kSecond);
+    f.time.advance((timeUpTick - 1) * kSecond + MainFixture::kTurn);
     QVERIFY(f.ticking());
     QVERIFY(!WinAlert::existing());
     f.time.advance(kSecond);
@@ -64,6 +117,95 @@ void MainEngineTest::countdown()
     QCOMPARE(f.main.TimerValue, 0);
     QVERIFY(WinAlert::existing());
     QVERIFY(f.main.ZRButtonStart->IsStarted);
+}
+
+void MainEngineTest::everySecondShowsOnce_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("showSeconds");
+    QTest::addColumn<QList<double>>("lateness"); // ms, in turn, for every firing
+    QTest::addColumn<int>("pauseAt");            // ms after the start; -1: no pause
+    QTest::addColumn<qint64>("counted");
+    QTest::newRow("12 s, ticks late and early") << 0ll << 12ll << true << QList<double>{1, -1, 1, 1, -1, -1, 0} << -1 << 12ll;
+    QTest::newRow("8 s, every tick early") << 0ll << 8ll << true << QList<double>{-1} << -1 << 8ll;
+    QTest::newRow("8 s, every tick late") << 0ll << 8ll << true << QList<double>{1} << -1 << 8ll;
+    QTest::newRow("20 s, punctual") << 0ll << 20ll << true << QList<double>{0} << -1 << 20ll;
+    QTest::newRow("2 min, seconds hidden") << 2ll << 30ll << false << QList<double>{1, -1} << -1 << 120ll;
+    QTest::newRow("12 s, paused and resumed") << 0ll << 12ll << true << QList<double>{-1, 1, 1, -1} << 3400 << 12ll;
+}
+
+// Every whole second shows once, a second apart, a fixed moment after each
+// turn; the alarm comes no later than that moment after the end.
+void MainEngineTest::everySecondShowsOnce()
+{
+    QFETCH(qint64, minutes);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, showSeconds);
+    QFETCH(QList<double>, lateness);
+    QFETCH(int, pauseAt);
+    QFETCH(qint64, counted);
+    MainFixture f;
+    f.main.SubShowSeconds(showSeconds);
+    f.settle();
+    f.setDuration(0, minutes, seconds);
+    f.time.setLateness(lateness);
+    ShownRecorder shown{f};
+    connect(f.main.TimerTime, &platform::Timer::action, this, [&] { shown.look(); });
+
+    f.main.SubStart();
+    shown.beginStretch();
+    if (pauseAt >= 0) {
+        f.time.advance(pauseAt);
+        f.main.SubPause();
+        f.time.advance(5300);
+        f.main.SubResume();
+        shown.beginStretch();
+    }
+    const double lastStretchStart = shown.stretchStart;
+    const qint64 endsIn = f.shownSeconds();
+    f.time.advance((counted + 2) * kSecond);
+
+    QCOMPARE(shown.allFigures(), countdownFrom(counted - 1));
+    for (const QList<Shown>& stretch : std::as_const(shown.stretches)) {
+        // The first figure of a resumed stretch is the paused one, shown before.
+        const int first = stretch.value(0).at == 0 ? 0 : 1;
+        for (int i = 0; i < stretch.size(); ++i) {
+            const int k = i + first;
+            const double due = k == 0 ? 0 : k * kSecond + MainFixture::kTurn;
+            QVERIFY2(qAbs(stretch[i].at - due) <= 1,
+                     qPrintable(QStringLiteral("%1 shown at %2 ms").arg(stretch[i].figure).arg(stretch[i].at)));
+        }
+    }
+    const double stopAt = lastStretchStart + endsIn * kSecond;
+    QVERIFY(shown.timeUpAt > stopAt);
+    QVERIFY(shown.timeUpAt <= stopAt + MainFixture::kTurn + 1);
+}
+
+// Once on Qt's own timers and the system clock: each figure of a short
+// countdown shows once.
+void MainEngineTest::everySecondShowsOnceOnTheRealClock()
+{
+    App::makeSharedPictures();
+    Main& main = Main::instance();
+    main.SubShowSeconds(true);
+    main.ZRScrollHour->Set(0);
+    main.ZRScrollMinute->Set(0);
+    main.ZRScrollSecond->Set(3);
+    QList<qint64> figures;
+    const auto look = [&] {
+        if (figures.value(figures.size() - 1, -2) != main.wholeSecondsLeft())
+            figures << main.wholeSecondsLeft();
+    };
+    connect(main.TimerTime, &platform::Timer::action, this, look);
+    main.SubStart();
+    look();
+    QTRY_VERIFY_WITH_TIMEOUT(WinAlert::existing(), 10000);
+    QCOMPARE(figures, countdownFrom(2));
+    const QList<platform::Window*> open = platform::Window::openWindows();
+    for (platform::Window* window : open)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void MainEngineTest::zeroDurationStartsNothing()
@@ -92,7 +234,7 @@ void MainEngineTest::pauseKeepsTheShownTime()
     f.time.advance(30 * kSecond);
     f.main.SubResume();
     QCOMPARE(f.shownSeconds(), before);
-    f.time.advance(kSecond);
+    f.time.advance(kSecond + MainFixture::kTurn);
     QCOMPARE(f.shownSeconds(), before - 1);
 }
 
@@ -114,7 +256,7 @@ void MainEngineTest::clockSetBackEndsWhenTheCountRunsOut()
     MainFixture f;
     f.setDuration(0, 0, 10);
     f.main.SubStart();
-    f.time.advance(2 * kSecond);
+    f.time.advance(2 * kSecond + MainFixture::kTurn);
     f.time.jumpWallClock(-3600);
     f.time.advance(kSecond);
     QCOMPARE(f.shownSeconds(), 3600 + 10 - 1 - 3);
@@ -129,7 +271,7 @@ void MainEngineTest::lateTicksAreResynced()
     MainFixture f;
     f.setDuration(0, 1, 0);
     f.main.SubStart();
-    f.time.advance(5 * kSecond);
+    f.time.advance(5 * kSecond + MainFixture::kTurn);
     QCOMPARE(f.main.TimerValue, 55);
     f.time.jumpWallClock(4); // a busy machine: the next tick comes four seconds late
     f.time.advance(kSecond);
@@ -137,18 +279,32 @@ void MainEngineTest::lateTicksAreResynced()
     QCOMPARE(f.shownSeconds(), 49);
 }
 
+void MainEngineTest::timeUpLeavesTheTimeUpState_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("shown") << "shown";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("hidden") << "hidden";
+}
+
 void MainEngineTest::timeUpLeavesTheTimeUpState()
 {
+    QFETCH(QString, window);
     MainFixture f;
     f.setDuration(0, 0, 3);
     f.main.SubStart();
     f.settle();
+    if (window == QLatin1String("minimised"))
+        f.main.widget()->showMinimized();
+    else if (window == QLatin1String("hidden"))
+        f.main.widget()->hide();
     QVERIFY(f.main.ZRButtonPause->visible());
     f.main.SubShowFull(true);
     f.time.advance(3 * kSecond);
     QVERIFY(!f.main.ZRButtonPause->visible());
     QVERIFY(f.main.winActive);
     QVERIFY(f.main.isVisible());
+    QVERIFY(!f.main.isMinimized());
     QVERIFY(WinAlert::existing());
     QVERIFY(f.main.ZRButtonStart->IsStarted);
     f.time.advance(10 * kSecond);

@@ -42,7 +42,7 @@ void MainPaintingTest::remainingTime_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Color>("color");
     const Color white = Color::rgb(255, 255, 255);
-    QTest::newRow("under an hour") << 299.4 << false << "04:59" << white;
+    QTest::newRow("under an hour, just after a turn") << 298.95 << false << "04:59" << white;
     QTest::newRow("an hour and more") << 3600.0 << false << "01:00:00" << white;
     QTest::newRow("the end") << 0.0 << false << "00:00" << white;
     QTest::newRow("late: red") << -1.0 << false << "00:00" << Color::rgb(255, 64, 60);

@@ -22,6 +22,16 @@ protected:
     }
 };
 
+// A control that claims the press only where told to.
+class PressProbe : public platform::Control {
+public:
+    using Control::Control;
+    bool claims = false;
+
+protected:
+    bool mouseDown(int, int) override { return claims; }
+};
+
 struct Scroll {
     QPoint pixels;
     QPoint angle;
@@ -39,6 +49,8 @@ private slots:
     void keyText();
     void wheel_data();
     void wheel();
+    void backgroundMoveNeedsADrag_data();
+    void backgroundMoveNeedsADrag();
 };
 
 void InputTest::keyText_data()
@@ -56,6 +68,14 @@ void InputTest::keyText_data()
     QTest::newRow("point") << int(Qt::Key_Period) << 0 << "." << ".";
     QTest::newRow("Ctrl+W gives the letter") << int(Qt::Key_W) << int(Qt::ControlModifier) << "\x17" << "w";
     QTest::newRow("a bare modifier gives nothing") << int(Qt::Key_Shift) << 0 << "" << "";
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << QString(QChar(0xF704));
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "" << QString(QChar(0xF70F));
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << "" << QString(QChar(0xF727));
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << "" << QString(QChar(0xF729));
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << "" << QString(QChar(0xF72B));
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "" << QString(QChar(0xF72C));
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << "" << QString(QChar(0xF72D));
+    QTest::newRow("Help") << int(Qt::Key_Help) << 0 << "" << QString(QChar(0xF746));
 }
 
 void InputTest::keyText()
@@ -66,6 +86,49 @@ void InputTest::keyText()
     QFETCH(QString, expected);
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(platform::keyText(event), expected);
+}
+
+void InputTest::backgroundMoveNeedsADrag_data()
+{
+    QTest::addColumn<bool>("onControl");
+    QTest::addColumn<bool>("controlClaims");
+    QTest::addColumn<QList<int>>("moves"); // pointer moves to the right with the button held
+    QTest::addColumn<int>("movesStarted");
+    const int far = QApplication::startDragDistance();
+    QTest::newRow("a click without movement") << false << false << QList<int>{} << 0;
+    QTest::newRow("a tremble within the drag distance") << false << false << QList<int>{1, far - 1} << 0;
+    QTest::newRow("a drag past it, once") << false << false << QList<int>{1, far, far + 20} << 1;
+    QTest::newRow("a drag from a control that leaves the press") << true << false << QList<int>{far + 5} << 1;
+    QTest::newRow("a drag from a control that claims the press") << true << true << QList<int>{far + 5} << 0;
+}
+
+void InputTest::backgroundMoveNeedsADrag()
+{
+    QFETCH(bool, onControl);
+    QFETCH(bool, controlClaims);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, movesStarted);
+    platform::Window window;
+    window.setMovableByBackground(true);
+    auto* control = new PressProbe(window, nullptr, QStringLiteral("probe"));
+    control->setBounds(50, 50, 100, 100);
+    control->claims = controlClaims;
+    window.dispatchOpen();
+    QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+    int started = 0;
+    connect(&window, &platform::Window::backgroundMoveStarted, this, [&] { ++started; });
+
+    // To the widget under the pointer, as the desktop delivers it.
+    const QPoint press = onControl ? QPoint(60, 60) : QPoint(10, 10);
+    QWidget* under = window.widget()->childAt(press);
+    QWidget* target = under ? under : window.widget();
+    QCOMPARE(under != nullptr, onControl);
+    const QPoint at = target->mapFrom(window.widget(), press);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+    for (int dx : moves)
+        QTest::mouseMove(target, at + QPoint(dx, 0));
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at + QPoint(moves.value(moves.size() - 1), 0));
+    QCOMPARE(started, movesStarted);
 }
 
 void InputTest::wheel_data()

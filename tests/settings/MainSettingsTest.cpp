@@ -161,8 +161,14 @@ private slots:
         QTest::addColumn<bool>("labelRebuilt");
 
         QTest::newRow("setters and start") << "[SetHours=1, SetMinutes=30, Start]" << 1ll << 30ll << 5ll << true << true;
-        QTest::newRow("clamped to the pickers") << "[SetHours=30,SetMinutes=-5,SetSeconds=99999999999999999999]"
-                                                << 23ll << 0ll << 59ll << false << true;
+        QTest::newRow("beyond 23:59:59") << "[SetHours=30,SetMinutes=-5,SetSeconds=99999999999999999999]"
+                                         << 23ll << 59ll << 59ll << false << true;
+        QTest::newRow("minutes carry into hours") << "[SetHours=0,SetMinutes=90,SetSeconds=0,Start]"
+                                                  << 1ll << 30ll << 0ll << true << true;
+        QTest::newRow("seconds carry, with the pickers not named")
+            << "[SetSeconds=75]" << 0ll << 46ll << 15ll << false << true;
+        QTest::newRow("a negative value counts nothing") << "[SetHours=-1,SetMinutes=-5]" << 0ll << 0ll << 5ll
+                                                         << false << true;
         QTest::newRow("start with a zero duration") << "[SetMinutes=0,SetSeconds=0,Start]" << 0ll << 0ll << 0ll
                                                     << false << true;
         QTest::newRow("no recognised entry") << "[Go]" << 0ll << 45ll << 5ll << false << true;

@@ -265,6 +265,11 @@ void MainSoundsTest::thePopUpListsTheSoundsWithClips()
 
 void MainSoundsTest::thePopUpOpensBelowTheLabel()
 {
+    // The window has a frame: its content lies inside it.
+    QWidget* window = main().widget();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint content = window->geometry().topLeft();
+    QVERIFY(window->frameGeometry().topLeft() != content);
     // The label lies inside the set-up panel: the panel's offset counts.
     platform::Control* panel = main().CanvasFond;
     const int panelLeft = panel->left();
@@ -272,7 +277,8 @@ void MainSoundsTest::thePopUpOpensBelowTheLabel()
     emit main().LabelSound->Action(0);
     panel->setLeft(panelLeft);
     const QPoint labelInWindow(panelLeft + 7 + main().LabelSound->left(), main().LabelSound->top());
-    QCOMPARE(popUp_.screenPoint, QPoint(main().left(), main().top() + 22) + labelInWindow);
+    // 4 points below the label's 18.
+    QCOMPARE(popUp_.screenPoint, content + labelInWindow + QPoint(0, 22));
 }
 
 void MainSoundsTest::aDisabledLabelOpensNoPopUp()

@@ -33,9 +33,12 @@ struct MainFixture {
         main.ZRScrollSecond->Set(seconds);
     }
 
+    // How long after each whole second the ticks come.
+    static constexpr double kTurn = Main::kTickAfterTurnMs;
+
     // Lets the open event's seconds animation and any slide finish.
     void settle() { time.advance(500); }
 
-    qint64 shownSeconds() const { return qint64(main.StopTime - main.IsTime); }
+    qint64 shownSeconds() const { return main.wholeSecondsLeft(); }
     bool ticking() const { return main.TimerTime->mode() == platform::Timer::Multiple; }
 };

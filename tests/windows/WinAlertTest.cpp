@@ -59,7 +59,7 @@ struct TimeUp {
         f.settle();
         f.setDuration(0, 0, 1);
         f.main.SubStart();
-        f.time.advance(1000);
+        f.time.advance(1000 + MainFixture::kTurn);
         band = WinAlert::existing();
         openedAt = f.time.nowMs();
         if (band) {
@@ -144,6 +144,8 @@ private slots:
     void zoom();
     void messageTooBigForTheBandIsNotDrawn();
     void messageFaceAndShadow();
+    void withoutCompositorTheBandIsOpaque_data();
+    void withoutCompositorTheBandIsOpaque();
     void closeHint_data();
     void closeHint();
     void stateAndEvent_data();
@@ -151,6 +153,8 @@ private slots:
     void sequences_data();
     void sequences();
     void callbacksNeverRecreateTheMainWindow();
+    void activationGrantsInAnyOrder_data();
+    void activationGrantsInAnyOrder();
 };
 
 void WinAlertTest::init()
@@ -250,6 +254,7 @@ void WinAlertTest::messageFaceAndShadow()
 {
     VirtualScheduler time;
     OpenBand alert;
+    alert->SeeThrough = true;
     time.advance(1000);
     const auto g = painted(*alert);
 
@@ -273,6 +278,31 @@ void WinAlertTest::messageFaceAndShadow()
     const int h = int(g->textHeight(WinAlert::Cons_Msg(), 800));
     QCOMPARE(shadow.args[0], double(int((800 - w) / 2.0)));
     QCOMPARE(shadow.args[1], double(int(h - h / 4.0 + (200 - h) / 2.0)));
+}
+
+void WinAlertTest::withoutCompositorTheBandIsOpaque_data()
+{
+    QTest::addColumn<bool>("seeThrough");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("grey");
+    // Without a compositor the half-clear fill sits on dark grey: 16 x 123/255 + 96 x 132/255.
+    QTest::newRow("compositor") << true << 123 << 16;
+    QTest::newRow("no compositor") << false << 255 << 57;
+}
+
+void WinAlertTest::withoutCompositorTheBandIsOpaque()
+{
+    QFETCH(bool, seeThrough);
+    QFETCH(int, alpha);
+    QFETCH(int, grey);
+    VirtualScheduler time;
+    OpenBand alert;
+    alert->SeeThrough = seeThrough;
+    const auto g = painted(*alert);
+    const QColor corner = g->image().pixelColor(2, 2).toRgb();
+    QCOMPARE(corner.alpha(), alpha);
+    QVERIFY2(qAbs(corner.red() - grey) <= 1, qPrintable(QString::number(corner.red())));
+    QCOMPARE(corner.red(), corner.blue());
 }
 
 void WinAlertTest::closeHint_data()
@@ -414,6 +444,41 @@ void WinAlertTest::sequences()
     QCOMPARE(t.stopped(), stopped);
     if (t.band && !t.band->isClosed())
         QCOMPARE(texts(*painted(*t.band), WinAlert::Cons_Close()).size(), 2);
+}
+
+void WinAlertTest::activationGrantsInAnyOrder_data()
+{
+    // Besides the band's events: "band", "main" and "elsewhere" (another
+    // program) are the desktop granting the activation, in its own time,
+    // after the time-up asked for the main window's and then the band's.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<double>("closesAt"); // ms after the band opened
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the band's grant first, the main window's late")
+        << "band main +2500 click +200" << 2700.0 << true;
+    QTest::newRow("the main window's grant first") << "main band +2500 click +200" << 2700.0 << true;
+    QTest::newRow("a click before the main window's late grant") << "band +1600 click main +200" << 1800.0 << true;
+    QTest::newRow("the user going elsewhere afterwards") << "band main band +100 elsewhere +2500" << 1500.0 << false;
+}
+
+void WinAlertTest::activationGrantsInAnyOrder()
+{
+    QFETCH(QString, script);
+    QFETCH(double, closesAt);
+    QFETCH(bool, stopped);
+    TimeUp t;
+    QVERIFY(t.band);
+    const QHash<QString, QWidget*> windows{{QStringLiteral("band"), t.band->widget()},
+                                          {QStringLiteral("main"), t.f.main.widget()},
+                                          {QStringLiteral("elsewhere"), nullptr}};
+    for (const QString& step : script.split(QLatin1Char(' '))) {
+        if (windows.contains(step))
+            QApplication::setActiveWindow(windows.value(step));
+        else
+            play(t.f.time, t.band, step);
+    }
+    QCOMPARE(t.closedAt, closesAt);
+    QCOMPARE(t.stopped(), stopped);
 }
 
 void WinAlertTest::callbacksNeverRecreateTheMainWindow()
