@@ -19,8 +19,6 @@ QList<Window*>& registry()
     return windows;
 }
 
-quint64 lastActivationRequest = 0;
-
 Window* windowOf(QWidget* widget)
 {
     for (Window* window : std::as_const(registry())) {
@@ -200,7 +198,7 @@ void Window::show()
 void Window::activate()
 {
     show();
-    requestActivation(true);
+    widget_->activateWindow();
 }
 
 void Window::bringToFront()
@@ -209,54 +207,33 @@ void Window::bringToFront()
     QApplication::alert(widget_);
 }
 
-void Window::requestActivation(bool counted)
+void Window::setKeepsActivation(bool keeps)
 {
-    if (counted)
-        activationRequest_ = ++lastActivationRequest;
-    activationPending_ = true;
-    widget_->activateWindow();
+    keepsActivation_ = keeps;
 }
 
-// The desktop grants activations later, in its own time: a request that
-// another window's later one has overtaken is no longer the program's wish.
-bool Window::isActivationSuperseded() const
-{
-    if (!activationPending_)
-        return false;
-    for (const Window* other : std::as_const(registry())) {
-        if (other != this && other->activationRequest_ > activationRequest_ && other->isVisible())
-            return true;
-    }
-    return false;
-}
-
-void Window::reassertLatestActivation()
-{
-    Window* latest = nullptr;
-    for (Window* window : std::as_const(registry())) {
-        if (window->isVisible() && (!latest || window->activationRequest_ > latest->activationRequest_))
-            latest = window;
-    }
-    if (latest && latest != this)
-        latest->requestActivation(false);
-}
-
+// The desktop grants activations in its own time, and may grant one asked
+// for earlier, or one of its own, after the keeper's: it goes back to the
+// keeper, and neither window sees it.
 void Window::handleActivate()
 {
-    lateActivation_ = isActivationSuperseded();
-    activationPending_ = false;
-    if (lateActivation_)
-        reassertLatestActivation();
-    else
-        dispatchActivate();
+    activationHandedBack_ = false;
+    for (Window* keeper : std::as_const(registry())) {
+        if (keeper != this && keeper->keepsActivation_ && keeper->isVisible()) {
+            activationHandedBack_ = true;
+            keeper->widget_->activateWindow();
+            return;
+        }
+    }
+    dispatchActivate();
 }
 
 void Window::handleDeactivate()
 {
-    // Losing the activation to a superseded request is not losing it: it
-    // comes back at once.
+    if (activationHandedBack_)
+        return;
     const Window* next = windowOf(QApplication::activeWindow());
-    if (next && next != this && (next->lateActivation_ || next->isActivationSuperseded()))
+    if (keepsActivation_ && next && next != this)
         return;
     dispatchDeactivate();
 }

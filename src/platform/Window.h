@@ -62,10 +62,12 @@ public:
 
     // Shows the window, restored when it was minimised, in front of the others.
     void show();
-    // Shows the window and asks for the activation. The program's latest
-    // request wins: an earlier one that the desktop grants after it is
-    // handed back to the window asked for last, and neither window sees it.
+    // Shows the window and asks for the activation.
     void activate();
+    // While a window that keeps the activation is shown, the program's other
+    // windows do not take it from it: it goes back to the keeper, and
+    // neither window sees the exchange. Another program still takes it.
+    void setKeepsActivation(bool keeps);
     // Activates the window and asks the desktop for the user's attention.
     void bringToFront();
     void close();
@@ -136,9 +138,6 @@ private:
     void setWindowFlags(Qt::WindowFlags flags);
     void handleActivate();
     void handleDeactivate();
-    bool isActivationSuperseded() const;
-    void reassertLatestActivation();
-    void requestActivation(bool counted);
 
     WindowWidget* widget_;
     QVector<Control*> controls_;
@@ -150,9 +149,8 @@ private:
     bool movableByBackground_ = false;
     bool closing_ = false;
     bool resizable_ = true;
-    quint64 activationRequest_ = 0; // order of the program's latest request
-    bool activationPending_ = false;
-    bool lateActivation_ = false;   // the latest activation was a superseded request
+    bool keepsActivation_ = false;
+    bool activationHandedBack_ = false; // the latest activation went to the keeper
     QSize minimumSize_{0, 0};
     QSize maximumSize_{kMaxWindowSize, kMaxWindowSize};
 };

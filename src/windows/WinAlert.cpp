@@ -114,6 +114,9 @@ void WinAlert::TimerSize_Action()
 
 void WinAlert::opened()
 {
+    // The time-up leaves the band active, whichever of the program's windows
+    // the desktop activates after it; only another program takes it away.
+    setKeepsActivation(true);
     setFloating(true);
     setOpaque(false);
     setBackgroundColor(kOpenBackground);

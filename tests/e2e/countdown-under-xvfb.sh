@@ -2,7 +2,9 @@
 # The real program under Xvfb with a window manager, as a user runs it: a
 # duration and Start on the command line, the band at time-up, a click that
 # stops the countdown, Ctrl+W to close, and the settings found in the file.
-# Every wait polls with a bound; nothing depends on the machine's speed.
+# Then the time runs out while another program is active: the band stays
+# until clicked. Every wait polls with a bound; nothing depends on the
+# machine's speed.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -62,4 +64,28 @@ settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 grep -q '<key>LastSecondes</key>' "$settings"
 tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>2</integer>'
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
-echo "1 passed, 0 failed"
+
+# The red of the Stop face, not the green of the Start face, above the
+# round button's middle.
+button_is_red() {
+  local rgb
+  rgb=$(import -window "$1" -crop 1x1+300+42 -depth 8 txt:- | tail -1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2/')
+  set -- $rgb
+  (($1 > 150 && $2 < 130))
+}
+
+xmessage -geometry 400x100+700+50 "another program" &
+wait_for 20 xdotool search --onlyvisible --class xmessage
+"$program" "[SetHours=0,SetMinutes=0,SetSeconds=3,Start]" >"$work/log" 2>&1 &
+pid=$!
+echo "waiting for the window"; wait_for 20 main_window
+window=$(main_window)
+other=$(xdotool search --onlyvisible --class xmessage | head -1)
+echo "activating another program"; wait_for 20 xdotool windowactivate --sync "$other"
+echo "waiting for the band"; wait_for 20 band_shown
+sleep 2.5 # the band's wait is 1.5 s: it must outlast it unclicked
+xwininfo -id "$band" | grep -q IsViewable || { echo "the band went by itself" >&2; exit 1; }
+button_is_red "$window" || { echo "the countdown did not stay at its time-up" >&2; exit 1; }
+echo "clicking the band"; wait_for 20 click_band
+wait_for 20 eval '! button_is_red "$window"'
+echo "2 passed, 0 failed"
