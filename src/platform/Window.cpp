@@ -146,8 +146,10 @@ void Window::setFrameless(bool frameless)
 void Window::setWindowFlags(Qt::WindowFlags flags)
 {
     const QRect place = widget_->geometry();
+    const bool placed = widget_->testAttribute(Qt::WA_Moved); // else the window manager places it
     widget_->setWindowFlags(flags);
-    widget_->setGeometry(place);
+    if (placed)
+        widget_->setGeometry(place);
 }
 
 void Window::setResizable(bool resizable)
