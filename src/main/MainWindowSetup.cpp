@@ -11,8 +11,8 @@
 
 void Main::opened()
 {
-    // The title-bar effects of the original desktop have no counterpart
-    // here: the window keeps the window manager's frame, its title cleared.
+    // The window keeps the window manager's frame, its title cleared; the
+    // content paints its own face.
     setOpaque(false);
     setBackgroundColor(platform::Color::rgb(255, 255, 255, 254));
     // Every step runs, whatever the ones before found: a missing data folder
