@@ -1,8 +1,9 @@
 #include "System.h"
 
+#include "Translations.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QUrl>
@@ -101,11 +102,11 @@ EventModifiers::~EventModifiers()
 
 QString localizedText(const QString& key, const QString& defaultText, const QString& language)
 {
-    const QString lang = language.isEmpty() ? QLocale().name().section(QLatin1Char('_'), 0, 0) : language;
+    const QString lang = language.isEmpty() ? Translations::userLanguage() : language;
     const auto table = localizedTables().constFind(lang);
-    if (table == localizedTables().cend())
-        return defaultText;
-    return table->value(key, defaultText);
+    if (table != localizedTables().cend())
+        return table->value(key, defaultText);
+    return Translations::lookUp(key, lang).value_or(defaultText);
 }
 
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)

@@ -41,8 +41,9 @@ private:
 };
 
 // The text stored for key in the given language's table (empty: the user's
-// language), or the default text when there is none.
+// language, see Translations), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);
+// A table that tests put in place of a language's compiled one.
 void setLocalizedTable(const QString& language, QHash<QString, QString> table);
 
 // Opens a web address in the desktop's default browser. Tests put an opener in

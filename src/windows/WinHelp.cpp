@@ -4,7 +4,7 @@
 #include "app/NamedPictures.h"
 #include "controls/ZROption.h"
 #include "main/Main.h"
-#include "platform/System.h"
+#include "platform/LocalizedConstant.h"
 
 WinHelp::WinHelp() : PictureWindow(Cons_Help(), 620, 600, PicHelp(), 70)
 {
@@ -22,9 +22,13 @@ void WinHelp::Close()
         help->close();
 }
 
+namespace {
+const platform::LocalizedConstant kHelp("WinHelp.Cons_Help", "Aide");
+} // namespace
+
 QString WinHelp::Cons_Help(const QString& language)
 {
-    return platform::localizedText(QStringLiteral("WinHelp.Cons_Help"), QStringLiteral("Aide"), language);
+    return kHelp.text(language);
 }
 
 void WinHelp::opened()
