@@ -91,7 +91,7 @@
     </message>
     <message id="WinHelp.Cons_SetFloating">
         <source>Met la fenêtre en transparence et toujours visible</source>
-        <translation>Macht das Fenster durchsichtig und immer sichtbar</translation>
+        <translation>Fenster durchsichtig und immer sichtbar</translation>
     </message>
     <message id="WinHelp.Cons_Help1">
         <source>Cette fenêtre</source>

@@ -214,7 +214,7 @@ void LocalizedTextsTest::winHelpTexts_data()
     row("WinHelp.Cons_WelcomeMsg", "de") << "ZR Timer ist ein ganz einfach zu bedienender Countdown-Timer. Stellen Sie die gewünschte Dauer mit dem Mausrad oder der Tastatur ein und drücken Sie „Start“.";
     row("WinHelp.Cons_SetFloating", "fr") << "Met la fenêtre en transparence et toujours visible";
     row("WinHelp.Cons_SetFloating", "en") << "Makes the window see-through and always on top";
-    row("WinHelp.Cons_SetFloating", "de") << "Macht das Fenster durchsichtig und immer sichtbar";
+    row("WinHelp.Cons_SetFloating", "de") << "Fenster durchsichtig und immer sichtbar";
     row("WinHelp.Cons_Help1", "fr") << "Cette fenêtre";
     row("WinHelp.Cons_Help1", "en") << "This window";
     row("WinHelp.Cons_Help1", "de") << "Dieses Fenster";
