@@ -1,10 +1,12 @@
 #include "Canvas.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <stdexcept>
 #include <numbers>
 #include <utility>
 
@@ -412,6 +414,19 @@ QImage newsPicture()
 } // namespace
 
 namespace art {
+
+void writeThemeIcons(const QString& hicolorDir, const QString& iconName)
+{
+    // The sizes launchers, menus and docks ask the icon theme for.
+    const QImage icon = appIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(hicolorDir).arg(size);
+        if (!QDir().mkpath(dir))
+            throw std::runtime_error("cannot create " + dir.toStdString());
+        savePng(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                dir + '/' + iconName + ".png");
+    }
+}
 
 void writeIllustrations(const QString& dir)
 {
