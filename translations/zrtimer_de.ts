@@ -187,7 +187,7 @@
 ✓  Traduit en FR, DE, EN, IT, ES, RU, CN et JP
 </source>
         <translation>✓  Bis zu 10 Timer gleichzeitig verwenden
-✓  Zwischen „Timer“- und „Wecker“-Modus wechseln
+✓  Modus „Timer“ oder „Wecker“ wählen
 ✓  Anzeige wählen: „normal“, „Vollbild“
     oder „immer im Vordergrund“
 ✓  Funktionen nutzen: count over, loop, link to

@@ -213,7 +213,7 @@ void LocalizedTextsTest::winHelpTexts_data()
     row("WinHelp.Cons_WelcomeMsg", "en") << "ZR Timer is a countdown timer that could not be simpler to use. Just set the time you want with the mouse wheel or the keyboard and press “Start”.";
     row("WinHelp.Cons_WelcomeMsg", "de") << "ZR Timer ist ein ganz einfach zu bedienender Countdown-Timer. Stellen Sie die gewünschte Dauer mit dem Mausrad oder der Tastatur ein und drücken Sie „Start“.";
     row("WinHelp.Cons_SetFloating", "fr") << "Met la fenêtre en transparence et toujours visible";
-    row("WinHelp.Cons_SetFloating", "en") << "Makes the window see-through and always on top";
+    row("WinHelp.Cons_SetFloating", "en") << "Makes the window translucent and always on top";
     row("WinHelp.Cons_SetFloating", "de") << "Fenster durchsichtig und immer sichtbar";
     row("WinHelp.Cons_Help1", "fr") << "Cette fenêtre";
     row("WinHelp.Cons_Help1", "en") << "This window";
@@ -315,7 +315,7 @@ void LocalizedTextsTest::winNewsTexts_data()
             "✓  Show the time left in a separate mini window\n"
             "✓  Translated into FR, DE, EN, IT, ES, RU, CN and JP\n";
     row("WinNews.Cons_Msg3", "de") << "✓  Bis zu 10 Timer gleichzeitig verwenden\n"
-            "✓  Zwischen „Timer“- und „Wecker“-Modus wechseln\n"
+            "✓  Modus „Timer“ oder „Wecker“ wählen\n"
             "✓  Anzeige wählen: „normal“, „Vollbild“\n"
             "    oder „immer im Vordergrund“\n"
             "✓  Funktionen nutzen: count over, loop, link to\n"

@@ -3,6 +3,7 @@
 #include "platform/System.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -21,8 +22,9 @@ struct Frame {
 constexpr int kSystem = 13;
 constexpr int kSmallSystem = 11;
 
-// The text's height in the frame: one line, or its lines wrapped to the
-// width. A single-line text that is wider than the frame does not fit at all.
+// A single-line text fits within the frame's width; a wrapped one within its
+// height once wrapped, and where the text has lines of its own, each of them
+// within the width, so that the lines stay as written.
 bool fits(const QString& text, const Frame& frame)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -33,7 +35,12 @@ bool fits(const QString& text, const Frame& frame)
     if (!frame.wraps)
         return metrics.horizontalAdvance(text) <= frame.width && metrics.height() <= frame.height;
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, frame.width, 100000), Qt::TextWordWrap, text);
-    return wrapped.width() <= frame.width && wrapped.height() <= frame.height;
+    if (wrapped.width() > frame.width || wrapped.height() > frame.height)
+        return false;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    return lines.size() == 1
+        || std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= frame.width; });
 }
 
 } // namespace
@@ -70,7 +77,8 @@ void TextFitTest::translationsFitTheirLabels_data()
         {"WinNews.Cons_Title", {449, 30, 16, true}},
         {"WinNews.Cons_Msg1", {620, 30, 18, true}},
         {"WinNews.Cons_Msg2", {800, 75, kSystem, false, false, true}},
-        {"WinNews.Cons_Msg3", {460, 262, 14, true, false, true}},
+        // The promotional picture covers the label's last 50 points.
+        {"WinNews.Cons_Msg3", {410, 262, 14, true, false, true}},
         {"WinNews.Cons_Msg4", {505, 30, 18, true, true}},
     };
     for (const auto& [key, frame] : labels) {
