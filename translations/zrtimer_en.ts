@@ -91,7 +91,7 @@
     </message>
     <message id="WinHelp.Cons_SetFloating">
         <source>Met la fenêtre en transparence et toujours visible</source>
-        <translation>Makes the window translucent and always on top</translation>
+        <translation>Window translucent and always on top</translation>
     </message>
     <message id="WinHelp.Cons_Help1">
         <source>Cette fenêtre</source>

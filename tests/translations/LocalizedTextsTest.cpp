@@ -213,7 +213,7 @@ void LocalizedTextsTest::winHelpTexts_data()
     row("WinHelp.Cons_WelcomeMsg", "en") << "ZR Timer is a countdown timer that could not be simpler to use. Just set the time you want with the mouse wheel or the keyboard and press “Start”.";
     row("WinHelp.Cons_WelcomeMsg", "de") << "ZR Timer ist ein ganz einfach zu bedienender Countdown-Timer. Stellen Sie die gewünschte Dauer mit dem Mausrad oder der Tastatur ein und drücken Sie „Start“.";
     row("WinHelp.Cons_SetFloating", "fr") << "Met la fenêtre en transparence et toujours visible";
-    row("WinHelp.Cons_SetFloating", "en") << "Makes the window translucent and always on top";
+    row("WinHelp.Cons_SetFloating", "en") << "Window translucent and always on top";
     row("WinHelp.Cons_SetFloating", "de") << "Fenster durchsichtig und immer sichtbar";
     row("WinHelp.Cons_Help1", "fr") << "Cette fenêtre";
     row("WinHelp.Cons_Help1", "en") << "This window";
