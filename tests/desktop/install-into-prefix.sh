@@ -45,17 +45,9 @@ done
 
 # The launcher groups the window under the entry by its class.
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xdotool >/dev/null; then
-  wait_for() {
-    local limit=$1; shift
-    for ((i = 0; i < limit * 10; i++)); do
-      if "$@" >/dev/null 2>&1; then return 0; fi
-      sleep 0.1
-    done
-    fail "timed out waiting for: $*"
-  }
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  wait_for 10 test -s "$work/display"
-  export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+  start_xvfb "$work"
+  export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
   mkdir -p "$XDG_CONFIG_HOME"
   PATH="$prefix/bin:$PATH" "$(value Exec)" >/dev/null 2>&1 &
   wait_for 20 xdotool search --onlyvisible --classname zrtimer

@@ -8,21 +8,10 @@ program=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Polls a command every 0.1 s for at most $1 seconds.
-wait_for() {
-  local limit=$1; shift
-  for ((i = 0; i < limit * 10; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*" >&2
-  cat "$work/log" >&2 2>/dev/null || true
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+on_timeout() { cat "$work/log" >&2 2>/dev/null || true; }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-wait_for 10 test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
 openbox >/dev/null 2>&1 &
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
