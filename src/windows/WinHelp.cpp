@@ -114,8 +114,7 @@ void WinHelp::paint(platform::Graphics& g)
 namespace {
 QString lookUp(const char* name, const char* french, const QString& language)
 {
-    return platform::localizedText(QStringLiteral("WinHelp.") + QLatin1String(name), QString::fromUtf8(french),
-                                   language);
+    return WindowPage::localized("WinHelp", name, french, language);
 }
 } // namespace
 

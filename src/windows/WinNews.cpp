@@ -190,8 +190,7 @@ void WinNews::paint(platform::Graphics& g)
 namespace {
 QString lookUp(const char* name, const char* french, const QString& language)
 {
-    return platform::localizedText(QStringLiteral("WinNews.") + QLatin1String(name), QString::fromUtf8(french),
-                                   language);
+    return WindowPage::localized("WinNews", name, french, language);
 }
 } // namespace
 

@@ -37,6 +37,12 @@ void paintGrid(platform::Graphics& g)
         g.drawLine(0, y, g.width(), y);
 }
 
+QString localized(const char* window, const char* name, const char* french, const QString& language)
+{
+    return platform::localizedText(QLatin1String(window) + QLatin1Char('.') + QLatin1String(name),
+                                   QString::fromUtf8(french), language);
+}
+
 void centreOnMainScreen(platform::Window& window)
 {
     const QList<platform::Screen> screens = platform::screens();

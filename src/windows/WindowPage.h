@@ -35,6 +35,10 @@ platform::Label* makeLabel(platform::Window& window, platform::Control* parent, 
 // slightly darker or lighter line every ten points, vertical lines first.
 void paintGrid(platform::Graphics& g);
 
+// The window's localized constant: key "Window.Name" in language (empty: the
+// user's own), the French text when the table has none.
+QString localized(const char* window, const char* name, const char* french, const QString& language);
+
 // Centres the window on the main screen's available area, each edge
 // truncated toward zero.
 void centreOnMainScreen(platform::Window& window);

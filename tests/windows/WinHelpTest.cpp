@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "MainFixture.h"
+#include "PageChecks.h"
 #include "platform/Label.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/System.h"
@@ -181,18 +182,7 @@ void WinHelpTest::showingTheOpenWindowKeepsIt()
 
 void WinHelpTest::commandWUsesTheKeyboardAsHeldNow_data()
 {
-    QTest::addColumn<int>("held");
-    QTest::addColumn<int>("ofTheEvent");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("closes");
-    const int ctrl = Qt::ControlModifier;
-    const int shift = Qt::ShiftModifier;
-    QTest::newRow("Command-W") << ctrl << ctrl << "w" << true;
-    QTest::newRow("Command-Shift-W") << (ctrl | shift) << (ctrl | shift) << "W" << true;
-    QTest::newRow("W alone") << 0 << 0 << "w" << false;
-    QTest::newRow("Command-Q") << ctrl << ctrl << "q" << false;
-    QTest::newRow("held now, not in the event") << ctrl << 0 << "w" << true;
-    QTest::newRow("in the event, released since") << 0 << ctrl << "w" << false;
+    PageChecks::addCommandWRows(true);
 }
 
 void WinHelpTest::commandWUsesTheKeyboardAsHeldNow()
@@ -257,23 +247,7 @@ void WinHelpTest::paintsTheGridAndCautionByAppearance()
     RecordingGraphics g(620, 600);
     help.dispatchPaint(g);
 
-    const auto fills = g.ops(QStringLiteral("rect"));
-    QCOMPARE(fills.size(), 1);
-    QCOMPARE(fills[0].args, QVector<double>({0, 0, 620, 600}));
-    QCOMPARE(fills[0].color, ground);
-    int vertical = 0;
-    int horizontal = 0;
-    for (const auto& line : g.ops(QStringLiteral("line"))) {
-        QCOMPARE(line.color, grid);
-        if (line.args[0] == line.args[2]) {
-            QCOMPARE(line.args[0], 5.0 + 10 * vertical++);
-            QCOMPARE(horizontal, 0); // vertical lines first
-        } else {
-            QCOMPARE(line.args[1], 5.0 + 10 * horizontal++);
-        }
-    }
-    QCOMPARE(vertical, 62);
-    QCOMPARE(horizontal, 60);
+    PageChecks::verifyGrid(g, 620, 600, ground, grid); // 62 vertical and 60 horizontal lines
     QCOMPARE(help.LabelCaution->textColor(), caution);
     QCOMPARE(help.Label8->textColor(), Color::rgb(0, 0, 0));
 }

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "MainFixture.h"
+#include "PageChecks.h"
 #include "app/NamedPictures.h"
 #include "app/WebAddresses.h"
 #include "platform/Label.h"
@@ -283,23 +284,13 @@ void WinNewsTest::closingWithTheMainWindowMakesNoNewOne()
 
 void WinNewsTest::commandWUsesTheKeysOwnModifiers_data()
 {
-    QTest::addColumn<int>("ofTheEvent");
-    QTest::addColumn<int>("held");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("closes");
-    const int ctrl = Qt::ControlModifier;
-    const int shift = Qt::ShiftModifier;
-    QTest::newRow("Command-W") << ctrl << ctrl << "w" << true;
-    QTest::newRow("Command-Shift-W") << (ctrl | shift) << (ctrl | shift) << "W" << true;
-    QTest::newRow("W alone") << 0 << 0 << "w" << false;
-    QTest::newRow("in the event, released since") << ctrl << 0 << "w" << true;
-    QTest::newRow("held now, not in the event") << 0 << ctrl << "w" << false;
+    PageChecks::addCommandWRows(false);
 }
 
 void WinNewsTest::commandWUsesTheKeysOwnModifiers()
 {
-    QFETCH(int, ofTheEvent);
     QFETCH(int, held);
+    QFETCH(int, ofTheEvent);
     QFETCH(QString, key);
     QFETCH(bool, closes);
     platform::VirtualScheduler time;
@@ -350,13 +341,9 @@ void WinNewsTest::paintsTheGridAndTintsTheIconByAppearance()
 
     platform::RecordingGraphics g(840, 600);
     news.dispatchPaint(g);
-    QCOMPARE(g.ops(QStringLiteral("rect")).first().color, ground);
-    const auto lines = g.ops(QStringLiteral("line"));
-    QCOMPARE(lines.size(), 84 + 60);
-    QCOMPARE(lines.first().args, QVector<double>({5, 0, 5, 600}));
-    QCOMPARE(lines[83].args, QVector<double>({835, 0, 835, 600}));
-    QCOMPARE(lines.last().args, QVector<double>({0, 595, 840, 595}));
-    QCOMPARE(lines.last().color, grid);
+    PageChecks::verifyGrid(g, 840, 600, ground, grid); // 84 vertical and 60 horizontal lines
+    if (QTest::currentTestFailed())
+        return;
 
     platform::RecordingGraphics icon(16, 16);
     news.Canvas2->dispatchPaint(icon);
