@@ -47,9 +47,7 @@ WinHelp::WinHelp()
 
 void WinHelp::CreateControls()
 {
-    CanvasFond = new platform::Canvas(*this, nullptr, QStringLiteral("CanvasFond"));
-    CanvasFond->setBackdrop(PicHelp());
-    CanvasFond->setBounds(0, 70, 620, 425);
+    CanvasFond = WindowPage::makeCanvas(*this, QStringLiteral("CanvasFond"), {0, 70, 620, 425}, PicHelp());
     Label6 = makeLabel(*this, CanvasFond, QStringLiteral("Label6"), {108, 362, 492, 40}, kWrappedNote,
                        Cons_Scroll());
     Label5 = makeLabel(*this, CanvasFond, QStringLiteral("Label5"), {225, 330, 375, 20}, kNote, Cons_PlaySound());

@@ -15,20 +15,12 @@
 using platform::Color;
 using platform::TextAlign;
 using WindowPage::LabelDesign;
+using WindowPage::makeCanvas;
 using WindowPage::makeLabel;
 
 namespace {
 
 const QString kSystem = QStringLiteral("System");
-
-platform::Canvas* makeCanvas(WinNews& window, const QString& name, const QRect& bounds,
-                             platform::PicturePtr backdrop)
-{
-    auto* canvas = new platform::Canvas(window, nullptr, name);
-    canvas->setBackdrop(std::move(backdrop));
-    canvas->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    return canvas;
-}
 
 int currentYear()
 {

@@ -1,5 +1,6 @@
 #include "windows/WindowPage.h"
 
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Label.h"
 #include "platform/System.h"
@@ -24,6 +25,15 @@ platform::Label* makeLabel(platform::Window& window, platform::Control* parent, 
     label->setMultiline(design.multiline);
     label->setTextColor(design.color);
     return label;
+}
+
+platform::Canvas* makeCanvas(platform::Window& window, const QString& name, const QRect& bounds,
+                             platform::PicturePtr backdrop)
+{
+    auto* canvas = new platform::Canvas(window, nullptr, name);
+    canvas->setBackdrop(std::move(backdrop));
+    canvas->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return canvas;
 }
 
 void paintGrid(platform::Graphics& g)

@@ -2,11 +2,13 @@
 
 #include "platform/Color.h"
 #include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QRect>
 #include <QString>
 
 namespace platform {
+class Canvas;
 class Control;
 class Label;
 class Window;
@@ -30,6 +32,10 @@ struct LabelDesign {
 // Its bounds are in window coordinates, also inside a parent.
 platform::Label* makeLabel(platform::Window& window, platform::Control* parent, const QString& name,
                            const QRect& bounds, const LabelDesign& design, const QString& text);
+
+// A drawn control on the window that shows backdrop.
+platform::Canvas* makeCanvas(platform::Window& window, const QString& name, const QRect& bounds,
+                             platform::PicturePtr backdrop);
 
 // The background: white or the dark grey of the dark appearance, with a
 // slightly darker or lighter line every ten points, vertical lines first.
