@@ -16,7 +16,14 @@ news_shown() { news=$(window_of_size 840 600); }
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 main_active() { [ "$(xdotool getactivewindow)" = "$main" ]; }
 click_main() { xdotool windowactivate --sync "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
-close_by_keys() { xdotool windowactivate --sync "$1"; xdotool key ctrl+w; }
+# Ctrl stays down until the window has gone: the help window reads the keys
+# held when it handles the W, which may be a while after a quick press.
+close_by_keys() {
+  xdotool windowactivate --sync "$1"
+  xdotool keydown ctrl key w
+  wait_for 20 gone "$1"
+  xdotool keyup ctrl
+}
 # Centred across the 1280-pixel screen, whatever the frame adds.
 centred() {
   local x w
@@ -30,12 +37,12 @@ echo "waiting for the window"; wait_for 20 main_window
 echo "help button"; click_main 324 106; wait_for 20 help_shown
 xdotool getwindowname "$help" | grep -q '^Aide'
 centred "$help"
-echo "Ctrl+W on the help"; close_by_keys "$help"; wait_for 20 gone "$help"
+echo "Ctrl+W on the help"; close_by_keys "$help"
 
 echo "star button"; click_main 302 12; wait_for 20 news_shown
 xdotool getwindowname "$news" | grep -q '^ZR Kairex'
 centred "$news"
-echo "Ctrl+W on the news"; close_by_keys "$news"; wait_for 20 gone "$news"
+echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
 
 echo "both open, then the main window closes"
