@@ -2,6 +2,7 @@
 
 #include "Translations.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPalette>
@@ -24,6 +25,12 @@ std::optional<bool>& darkOverride()
 }
 
 std::optional<Qt::KeyboardModifiers>& eventModifiers()
+{
+    static std::optional<Qt::KeyboardModifiers> value;
+    return value;
+}
+
+std::optional<Qt::KeyboardModifiers>& heldModifiersOverride()
 {
     static std::optional<Qt::KeyboardModifiers> value;
     return value;
@@ -80,6 +87,12 @@ void setDarkAppearanceForTesting(std::optional<bool> dark)
     darkOverride() = dark;
 }
 
+Color desktopTextColor()
+{
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    return Color::rgb(text.red(), text.green(), text.blue());
+}
+
 bool commandKeyDown()
 {
     return currentModifiers().testFlag(Qt::ControlModifier);
@@ -88,6 +101,18 @@ bool commandKeyDown()
 bool shiftKeyDown()
 {
     return currentModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool commandKeyHeldNow()
+{
+    const Qt::KeyboardModifiers held =
+        heldModifiersOverride() ? *heldModifiersOverride() : QGuiApplication::queryKeyboardModifiers();
+    return held.testFlag(Qt::ControlModifier);
+}
+
+void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers)
+{
+    heldModifiersOverride() = modifiers;
 }
 
 EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : previous_(eventModifiers())
@@ -111,7 +136,24 @@ QString localizedText(const QString& key, const QString& defaultText, const QStr
 
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)
 {
-    localizedTables().insert(language, std::move(table));
+    if (table.isEmpty())
+        localizedTables().remove(language);
+    else
+        localizedTables().insert(language, std::move(table));
+}
+
+void setMouseCursor(MouseCursor cursor)
+{
+    // The arrow is the desktop's own cursor: no override is left in place.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor == MouseCursor::PointingHand)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+}
+
+MouseCursor mouseCursor()
+{
+    return QGuiApplication::overrideCursor() ? MouseCursor::PointingHand : MouseCursor::Arrow;
 }
 
 void openWebAddress(const QString& address)

@@ -18,12 +18,7 @@ const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("de")};
 // code as LocalizedConstant objects, its keys leave this list: the tests below
 // fail for a key that is in both, or in neither.
 const QStringList kAwaitingTheirWindow{
-    "WinHelp.Cons_Welcome", "WinHelp.Cons_WelcomeMsg", "WinHelp.Cons_SetFloating", "WinHelp.Cons_Help1",
-    "WinHelp.Cons_Amazing", "WinHelp.Cons_SetSound", "WinHelp.Cons_PlaySound", "WinHelp.Cons_Scroll",
-    "WinHelp.Cons_Tip", "WinHelp.Cons_TipMsg", "WinHelp.Cons_Info",
     "WinAbout.Cons_About", "WinAbout.Cons_Copyright", "WinAbout.Cons_AllRights",
-    "WinNews.Cons_Lang", "WinNews.Cons_Title", "WinNews.Cons_Msg1", "WinNews.Cons_Msg2", "WinNews.Cons_Msg3",
-    "WinNews.Cons_Msg4",
 };
 
 // One entry of a translation file, as the translator sees it.
