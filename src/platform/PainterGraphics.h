@@ -31,12 +31,16 @@ public:
     double textSize() const override { return textSize_; }
     void setBold(bool bold) override;
     bool bold() const override { return bold_; }
+    void setItalic(bool italic) override;
+    bool italic() const override { return italic_; }
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
     double textAscent() const override;
     void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
 
+    void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
+                     bool wrap) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double w, double h) override;
     void clearRect(double x, double y, double w, double h) override;
@@ -59,6 +63,7 @@ private:
                     const PainterGraphics& parent);
     void applyState();
     double defaultTextSize() const;
+    bool isSmallSystemFont() const;
 
     std::unique_ptr<QPainter> ownedPainter_;
     QPainter* painter_;
@@ -72,10 +77,12 @@ private:
     QString fontName_ = QStringLiteral("System");
     double textSize_ = 0;
     bool bold_ = false;
+    bool italic_ = false;
     bool restoresPainter_ = false;
 };
 
-// The desktop's interface font, which the "System" font name stands for.
+// The desktop's interface font, which the "System" font name stands for;
+// "SmallSystem" is the same font at its small size.
 QFont systemFont();
 
 } // namespace platform

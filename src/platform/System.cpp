@@ -1,8 +1,10 @@
 #include "System.h"
 
+#include "Translations.h"
+
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QUrl>
@@ -27,6 +29,12 @@ std::optional<bool>& darkOverride()
 }
 
 std::optional<Qt::KeyboardModifiers>& eventModifiers()
+{
+    static std::optional<Qt::KeyboardModifiers> value;
+    return value;
+}
+
+std::optional<Qt::KeyboardModifiers>& heldModifiersOverride()
 {
     static std::optional<Qt::KeyboardModifiers> value;
     return value;
@@ -102,6 +110,12 @@ void setDarkAppearanceForTesting(std::optional<bool> dark)
     darkOverride() = dark;
 }
 
+Color desktopTextColor()
+{
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    return Color::rgb(text.red(), text.green(), text.blue());
+}
+
 bool commandKeyDown()
 {
     return currentModifiers().testFlag(Qt::ControlModifier);
@@ -110,6 +124,18 @@ bool commandKeyDown()
 bool shiftKeyDown()
 {
     return currentModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool commandKeyHeldNow()
+{
+    const Qt::KeyboardModifiers held =
+        heldModifiersOverride() ? *heldModifiersOverride() : QGuiApplication::queryKeyboardModifiers();
+    return held.testFlag(Qt::ControlModifier);
+}
+
+void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers)
+{
+    heldModifiersOverride() = modifiers;
 }
 
 EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : previous_(eventModifiers())
@@ -124,16 +150,33 @@ EventModifiers::~EventModifiers()
 
 QString localizedText(const QString& key, const QString& defaultText, const QString& language)
 {
-    const QString lang = language.isEmpty() ? QLocale().name().section(QLatin1Char('_'), 0, 0) : language;
+    const QString lang = language.isEmpty() ? Translations::userLanguage() : language;
     const auto table = localizedTables().constFind(lang);
-    if (table == localizedTables().cend())
-        return defaultText;
-    return table->value(key, defaultText);
+    if (table != localizedTables().cend())
+        return table->value(key, defaultText);
+    return Translations::lookUp(key, lang).value_or(defaultText);
 }
 
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)
 {
-    localizedTables().insert(language, std::move(table));
+    if (table.isEmpty())
+        localizedTables().remove(language);
+    else
+        localizedTables().insert(language, std::move(table));
+}
+
+void setMouseCursor(MouseCursor cursor)
+{
+    // The arrow is the desktop's own cursor: no override is left in place.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor == MouseCursor::PointingHand)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+}
+
+MouseCursor mouseCursor()
+{
+    return QGuiApplication::overrideCursor() ? MouseCursor::PointingHand : MouseCursor::Arrow;
 }
 
 void openWebAddress(const QString& address)

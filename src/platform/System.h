@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Color.h"
+
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -27,10 +29,17 @@ bool isDarkAppearance();
 bool hasCompositor();
 void setDarkAppearanceForTesting(std::optional<bool> dark);
 
+// The desktop's colour for text on a window.
+Color desktopTextColor();
+
 // The modifier keys of the event being handled, else as held now. The
 // framework's Command key is Ctrl here.
 bool commandKeyDown();
 bool shiftKeyDown();
+
+// The Command key as held at this very moment, whatever event is being handled.
+bool commandKeyHeldNow();
+void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers);
 
 // Makes the modifiers of the input event being dispatched readable above.
 class EventModifiers {
@@ -45,9 +54,16 @@ private:
 };
 
 // The text stored for key in the given language's table (empty: the user's
-// language), or the default text when there is none.
+// language, see Translations), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);
+// A table that tests put in place of a language's compiled one; an empty
+// table gives the compiled one back.
 void setLocalizedTable(const QString& language, QHash<QString, QString> table);
+
+// The application-wide mouse cursor.
+enum class MouseCursor { Arrow, PointingHand };
+void setMouseCursor(MouseCursor cursor);
+MouseCursor mouseCursor();
 
 // Opens a web address in the desktop's default browser. Tests put an opener in
 // place of the desktop's so that nothing is ever launched.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Color.h"
+#include "Control.h"
+#include "Graphics.h"
+
+#include <QString>
+
+namespace platform {
+
+// A text label in the framework's sense: text, text colour, font name and
+// size (0: the font's own size), bold, italic, alignment, one line or
+// wrapped within its width. It draws no background of its own: whatever lies
+// behind it shows through.
+class Label : public Control {
+    Q_OBJECT
+public:
+    using Control::Control;
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    Color textColor() const { return textColor_; }
+    void setTextColor(Color color);
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    bool bold() const { return bold_; }
+    void setBold(bool bold) { bold_ = bold; }
+    bool italic() const { return italic_; }
+    void setItalic(bool italic) { italic_ = italic; }
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign alignment) { alignment_ = alignment; }
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool multiline) { multiline_ = multiline; }
+
+    // The colour the text is drawn in now: black text takes the desktop's
+    // text colour in the dark appearance, so that it stays readable.
+    Color shownTextColor() const;
+
+signals:
+    void Open();
+
+protected:
+    void opened() override { emit Open(); }
+    void paint(Graphics& g) override;
+
+private:
+    QString text_;
+    Color textColor_ = Color::rgb(0, 0, 0);
+    QString fontName_ = QStringLiteral("System");
+    double fontSize_ = 0;
+    bool bold_ = false;
+    bool italic_ = false;
+    TextAlign alignment_ = TextAlign::Left;
+    bool multiline_ = false;
+};
+
+} // namespace platform
