@@ -9,8 +9,6 @@
 #include "controls/ZRValueScroll.h"
 #include "platform/Canvas.h"
 
-#include <cmath>
-
 using platform::Color;
 
 namespace {

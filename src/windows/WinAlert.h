@@ -12,9 +12,10 @@ class Timer;
 // The time-up alert: a see-through band across the main screen whose message
 // grows until it fills it. For its first 1.5 seconds it ignores clicks and
 // Escape; after them either one stops the countdown and closes the band 200 ms
-// later. Losing the activation closes it without stopping the countdown, so the
-// main window stays in its time-up state. Every close hands the focus back to
-// the main window.
+// later. Losing the activation to another program closes it without stopping
+// the countdown, so the main window stays in its time-up state; the program's
+// own windows never take the activation from it. Every close hands the focus
+// back to the main window.
 class WinAlert : public platform::Window, public platform::SingleInstance<WinAlert> {
     Q_OBJECT
 public:
