@@ -49,6 +49,16 @@ QPoint Control::positionInWindow() const
     return position;
 }
 
+QString Control::toolTip() const
+{
+    return widget_->toolTip();
+}
+
+void Control::setToolTip(const QString& text)
+{
+    widget_->setToolTip(text);
+}
+
 void Control::setLeft(int left)
 {
     widget_->move(left, widget_->y());

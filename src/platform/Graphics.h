@@ -28,12 +28,14 @@ public:
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;
 
-    // Font name "System" is the desktop's interface font; size 0 its default size.
+    // Font name "System" is the desktop's interface font and "SmallSystem" its
+    // small variant; size 0 is the font's own default size.
     virtual void setFontName(const QString& name) = 0;
     virtual void setTextSize(double points) = 0;
     virtual double textSize() const = 0;
     virtual void setBold(bool bold) = 0;
     virtual bool bold() const = 0;
+    virtual void setUnderline(bool underline) = 0;
 
     virtual double textWidth(const QString& text) const = 0;
     // Height of the text wrapped at wrapWidth (0: no wrapping).

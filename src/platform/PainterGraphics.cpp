@@ -16,6 +16,14 @@ QFont systemFont()
     return QGuiApplication::font();
 }
 
+QFont smallSystemFont()
+{
+    QFont font = systemFont();
+    const int size = QFontInfo(font).pixelSize();
+    font.setPixelSize(std::max(1, size - 2));
+    return font;
+}
+
 void Graphics::drawPicture(const Picture& pic, double x, double y)
 {
     drawPicture(pic, x, y, pic.width(), pic.height(), 0, 0, pic.pixelWidth(), pic.pixelHeight());
@@ -41,7 +49,7 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
                                  const PainterGraphics& parent)
     : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
       color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
-      bold_(parent.bold_), restoresPainter_(true)
+      bold_(parent.bold_), underline_(parent.underline_), restoresPainter_(true)
 {
     painter_->save();
 }
@@ -73,21 +81,34 @@ void PainterGraphics::setBold(bool bold)
     bold_ = bold;
 }
 
+bool PainterGraphics::isSmallSystem() const
+{
+    return fontName_.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
+}
+
 double PainterGraphics::defaultTextSize() const
 {
-    return QFontInfo(systemFont()).pixelSize();
+    return QFontInfo(isSmallSystem() ? smallSystemFont() : systemFont()).pixelSize();
+}
+
+QFont PainterGraphics::namedFont() const
+{
+    if (fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        return systemFont();
+    if (isSmallSystem())
+        return smallSystemFont();
+    return QFont(fontName_);
 }
 
 QFont PainterGraphics::font() const
 {
-    QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-        ? systemFont()
-        : QFont(fontName_);
+    QFont f = namedFont();
     const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
     // One point is one logical pixel whatever the device's resolution.
     const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : 96;
     f.setPointSizeF(std::max(0.01, size * 72.0 / dpi));
     f.setBold(bold_);
+    f.setUnderline(underline_);
     return f;
 }
 

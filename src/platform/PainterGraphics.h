@@ -31,6 +31,7 @@ public:
     double textSize() const override { return textSize_; }
     void setBold(bool bold) override;
     bool bold() const override { return bold_; }
+    void setUnderline(bool underline) override { underline_ = underline; }
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
@@ -58,7 +59,9 @@ private:
     PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
                     const PainterGraphics& parent);
     void applyState();
+    bool isSmallSystem() const;
     double defaultTextSize() const;
+    QFont namedFont() const;
 
     std::unique_ptr<QPainter> ownedPainter_;
     QPainter* painter_;
@@ -72,10 +75,13 @@ private:
     QString fontName_ = QStringLiteral("System");
     double textSize_ = 0;
     bool bold_ = false;
+    bool underline_ = false;
     bool restoresPainter_ = false;
 };
 
 // The desktop's interface font, which the "System" font name stands for.
 QFont systemFont();
+// Its small variant, "SmallSystem": the same font two points smaller.
+QFont smallSystemFont();
 
 } // namespace platform

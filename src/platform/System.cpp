@@ -1,5 +1,6 @@
 #include "System.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -28,6 +29,23 @@ std::optional<Qt::KeyboardModifiers>& eventModifiers()
     return value;
 }
 
+std::optional<Qt::KeyboardModifiers>& heldModifiersOverride()
+{
+    static std::optional<Qt::KeyboardModifiers> value;
+    return value;
+}
+
+Qt::KeyboardModifiers heldModifiers()
+{
+    return heldModifiersOverride() ? *heldModifiersOverride() : QGuiApplication::queryKeyboardModifiers();
+}
+
+MouseCursor& currentCursor()
+{
+    static MouseCursor cursor = MouseCursor::StandardPointer;
+    return cursor;
+}
+
 QHash<QString, QHash<QString, QString>>& localizedTables()
 {
     static QHash<QString, QHash<QString, QString>> tables;
@@ -42,7 +60,7 @@ std::function<void(const QString&)>& webAddressOpener()
 
 Qt::KeyboardModifiers currentModifiers()
 {
-    return eventModifiers() ? *eventModifiers() : QGuiApplication::queryKeyboardModifiers();
+    return eventModifiers() ? *eventModifiers() : heldModifiers();
 }
 
 } // namespace
@@ -79,6 +97,27 @@ void setDarkAppearanceForTesting(std::optional<bool> dark)
     darkOverride() = dark;
 }
 
+Color appearanceTextColor()
+{
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    return Color::rgb(text.red(), text.green(), text.blue());
+}
+
+void setMouseCursor(MouseCursor cursor)
+{
+    currentCursor() = cursor;
+    // The standard pointer is no override at all: every window shows its own.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor == MouseCursor::FingerPointer)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+}
+
+MouseCursor mouseCursor()
+{
+    return currentCursor();
+}
+
 bool commandKeyDown()
 {
     return currentModifiers().testFlag(Qt::ControlModifier);
@@ -87,6 +126,16 @@ bool commandKeyDown()
 bool shiftKeyDown()
 {
     return currentModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool commandKeyHeldNow()
+{
+    return heldModifiers().testFlag(Qt::ControlModifier);
+}
+
+void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers)
+{
+    heldModifiersOverride() = modifiers;
 }
 
 EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : previous_(eventModifiers())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Color.h"
+
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -22,11 +24,22 @@ void setScreensForTesting(std::optional<QList<Screen>> screens);
 // window colour is darker than its text.
 bool isDarkAppearance();
 void setDarkAppearanceForTesting(std::optional<bool> dark);
+// The palette's text colour: what stays readable on the appearance's background.
+Color appearanceTextColor();
+
+// The application-wide mouse cursor.
+enum class MouseCursor { StandardPointer, FingerPointer };
+void setMouseCursor(MouseCursor cursor);
+MouseCursor mouseCursor();
 
 // The modifier keys of the event being handled, else as held now. The
 // framework's Command key is Ctrl here.
 bool commandKeyDown();
 bool shiftKeyDown();
+// The Command key as the keyboard holds it at this very moment, whatever the
+// event being handled recorded. Tests put the held keys in place.
+bool commandKeyHeldNow();
+void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers);
 
 // Makes the modifiers of the input event being dispatched readable above.
 class EventModifiers {
