@@ -5,8 +5,7 @@
 namespace {
 QString lookUp(const char* name, const char* french, const QString& language)
 {
-    return platform::localizedText(QStringLiteral("Main.") + QLatin1String(name),
-                                   QString::fromUtf8(french), language);
+    return platform::localizedConstant("Main", name, french, language);
 }
 } // namespace
 

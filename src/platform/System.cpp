@@ -157,6 +157,13 @@ QString localizedText(const QString& key, const QString& defaultText, const QStr
     return table->value(key, defaultText);
 }
 
+QString localizedConstant(const char* window, const char* constant, const char* defaultText,
+                          const QString& language)
+{
+    return localizedText(QLatin1String(window) + QLatin1Char('.') + QLatin1String(constant),
+                         QString::fromUtf8(defaultText), language);
+}
+
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)
 {
     localizedTables().insert(language, std::move(table));

@@ -57,6 +57,9 @@ private:
 // language), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);
 void setLocalizedTable(const QString& language, QHash<QString, QString> table);
+// A window's localized constant: key "Window.Cons_Name", default text in UTF-8.
+QString localizedConstant(const char* window, const char* constant, const char* defaultText,
+                          const QString& language);
 
 // Opens a web address in the desktop's default browser. Tests put an opener in
 // place of the desktop's so that nothing is ever launched.

@@ -52,8 +52,7 @@ Label* makeLabel(WinAbout& window, const LabelDesign& design)
 
 QString lookUp(const char* name, const char* french, const QString& language)
 {
-    return platform::localizedText(QStringLiteral("WinAbout.") + QLatin1String(name),
-                                   QString::fromUtf8(french), language);
+    return platform::localizedConstant("WinAbout", name, french, language);
 }
 
 // Half the free room plus the area's start, cut toward zero also below zero.

@@ -50,8 +50,7 @@ void drawShadowed(platform::Graphics& g, const QString& text, int x, int y, int 
 
 QString lookUp(const char* name, const char* french, const QString& language)
 {
-    return platform::localizedText(QStringLiteral("WinAlert.") + QLatin1String(name),
-                                   QString::fromUtf8(french), language);
+    return platform::localizedConstant("WinAlert", name, french, language);
 }
 
 } // namespace
