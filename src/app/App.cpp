@@ -19,6 +19,7 @@ App::App(int& argc, char** argv) : platform::Application(argc, argv)
 {
     setLongVersion(QStringLiteral(ZR_VERSION));
     setDisplayName(QStringLiteral("ZR Timer"));
+    setDesktopEntry(QStringLiteral("com.vemorasoftware.zrtimer"));
     setMenuBar(&MainMenu::instance());
 }
 

@@ -96,6 +96,13 @@ void Application::setDisplayName(const QString& name)
     QGuiApplication::setApplicationDisplayName(name);
 }
 
+void Application::setDesktopEntry(const QString& id)
+{
+    // Wayland compositors match the window to the installed desktop entry
+    // by it; X11 window managers by the window class.
+    QGuiApplication::setDesktopFileName(id);
+}
+
 void Application::setLongVersion(const QString& version)
 {
     QCoreApplication::setApplicationVersion(version);

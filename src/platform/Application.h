@@ -39,6 +39,8 @@ public:
     QString longVersion() const;
     void setLongVersion(const QString& version);
     void setDisplayName(const QString& name);
+    // The installed desktop entry's name, without ".desktop".
+    void setDesktopEntry(const QString& id);
 
     int windowCount() const;
     Window* window(int index) const;

@@ -11,6 +11,8 @@ namespace platform {
 
 class Picture;
 
+enum class TextAlign { Left, Centre, Right };
+
 // A graphics context in the framework's terms: a current colour and font,
 // text drawn at a baseline, sizes in points where one point is one logical
 // pixel, and pictures drawn from a source into a destination rectangle.
@@ -28,13 +30,14 @@ public:
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;
 
-    // Font name "System" is the desktop's interface font and "SmallSystem" its
-    // small variant; size 0 is the font's own default size.
+    // Font name "System" is the desktop's interface font; size 0 its default size.
     virtual void setFontName(const QString& name) = 0;
     virtual void setTextSize(double points) = 0;
     virtual double textSize() const = 0;
     virtual void setBold(bool bold) = 0;
     virtual bool bold() const = 0;
+    virtual void setItalic(bool italic) = 0;
+    virtual bool italic() const = 0;
     virtual void setUnderline(bool underline) = 0;
 
     virtual double textWidth(const QString& text) const = 0;
@@ -46,6 +49,12 @@ public:
     // condense, a text that does not fit is shortened to that width.
     virtual void drawText(const QString& text, double x, double y, double maxWidth = 0,
                           bool condense = false) = 0;
+
+    // A text set from the top of the box (x, y, w, h), each line aligned
+    // within w; wrapped at w when wrap, else one line per line feed. Nothing
+    // is drawn outside the box.
+    virtual void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
+                             bool wrap) = 0;
 
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void fillRect(double x, double y, double w, double h) = 0;

@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include "Graphics.h"
 #include "System.h"
 
 namespace platform {
@@ -13,6 +12,9 @@ void Label::setText(const QString& text)
 
 void Label::setTextColor(Color color)
 {
+    // A window may set it at every paint: an unchanged colour asks for none.
+    if (color == textColor_)
+        return;
     textColor_ = color;
     invalidate();
 }
@@ -20,42 +22,19 @@ void Label::setTextColor(Color color)
 Color Label::shownTextColor() const
 {
     if (textColor_ == Color::rgb(0, 0, 0) && isDarkAppearance())
-        return appearanceTextColor();
+        return desktopTextColor();
     return textColor_;
-}
-
-void Label::setFontName(const QString& name)
-{
-    fontName_ = name;
-    invalidate();
-}
-
-void Label::setTextSize(double points)
-{
-    textSize_ = points;
-    invalidate();
-}
-
-void Label::setBold(bool bold)
-{
-    bold_ = bold;
-    invalidate();
-}
-
-void Label::setUnderline(bool underline)
-{
-    underline_ = underline;
-    invalidate();
 }
 
 void Label::paint(Graphics& g)
 {
-    g.setFontName(fontName_);
-    g.setTextSize(textSize_);
-    g.setBold(bold_);
-    g.setUnderline(underline_);
     g.setColor(shownTextColor());
-    g.drawText(text_, 0, g.textAscent());
+    g.setFontName(fontName_);
+    g.setTextSize(fontSize_);
+    g.setBold(bold_);
+    g.setItalic(italic_);
+    g.setUnderline(underline_);
+    g.drawTextBox(text_, 0, 0, width(), height(), alignment_, multiline_);
 }
 
 } // namespace platform

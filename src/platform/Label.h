@@ -2,15 +2,16 @@
 
 #include "Color.h"
 #include "Control.h"
+#include "Graphics.h"
 
 #include <QString>
 
 namespace platform {
 
-// A one-line, left-aligned text label with no background of its own; its
-// text hangs from the label's top edge. Text left black follows the
-// appearance: in the dark one it is drawn in the palette's text colour, so
-// that it stays readable.
+// A text label in the framework's sense: text, text colour, font name and
+// size (0: the font's own size), bold, italic, alignment, one line or
+// wrapped within its width. It draws no background of its own: whatever lies
+// behind it shows through.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -20,22 +21,32 @@ public:
     void setText(const QString& text);
     Color textColor() const { return textColor_; }
     void setTextColor(Color color);
-    // The colour the text is drawn in at this moment.
-    Color shownTextColor() const;
-
-    // "System", "SmallSystem" or a family; size 0 is the font's own size.
-    void setFontName(const QString& name);
-    void setTextSize(double points);
-    void setBold(bool bold);
-    void setUnderline(bool underline);
-
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    bool bold() const { return bold_; }
+    void setBold(bool bold) { bold_ = bold; }
+    bool italic() const { return italic_; }
+    void setItalic(bool italic) { italic_ = italic; }
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign alignment) { alignment_ = alignment; }
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool multiline) { multiline_ = multiline; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool underline) { underline_ = underline; }
     // Whether the label takes a press, so that its release comes to it.
     void setClaimsPresses(bool claims) { claimsPresses_ = claims; }
+
+    // The colour the text is drawn in now: black text takes the desktop's
+    // text colour in the dark appearance, so that it stays readable.
+    Color shownTextColor() const;
 
 signals:
     void Open();
     void MouseEnter();
     void MouseExit();
+    // The release of a claimed press, in the label's own coordinates.
     void MouseUp(int x, int y);
 
 protected:
@@ -48,10 +59,13 @@ protected:
 
 private:
     QString text_;
-    Color textColor_;
+    Color textColor_ = Color::rgb(0, 0, 0);
     QString fontName_ = QStringLiteral("System");
-    double textSize_ = 0;
+    double fontSize_ = 0;
     bool bold_ = false;
+    bool italic_ = false;
+    TextAlign alignment_ = TextAlign::Left;
+    bool multiline_ = false;
     bool underline_ = false;
     bool claimsPresses_ = false;
 };

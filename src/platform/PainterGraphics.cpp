@@ -8,20 +8,13 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <cmath>
 
 namespace platform {
 
 QFont systemFont()
 {
     return QGuiApplication::font();
-}
-
-QFont smallSystemFont()
-{
-    QFont font = systemFont();
-    const int size = QFontInfo(font).pixelSize();
-    font.setPixelSize(std::max(1, size - 2));
-    return font;
 }
 
 void Graphics::drawPicture(const Picture& pic, double x, double y)
@@ -49,7 +42,8 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
                                  const PainterGraphics& parent)
     : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
       color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
-      bold_(parent.bold_), underline_(parent.underline_), restoresPainter_(true)
+      bold_(parent.bold_), italic_(parent.italic_),
+      underline_(parent.underline_), restoresPainter_(true)
 {
     painter_->save();
 }
@@ -81,33 +75,34 @@ void PainterGraphics::setBold(bool bold)
     bold_ = bold;
 }
 
-bool PainterGraphics::isSmallSystem() const
+void PainterGraphics::setItalic(bool italic)
+{
+    italic_ = italic;
+}
+
+bool PainterGraphics::isSmallSystemFont() const
 {
     return fontName_.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
 }
 
 double PainterGraphics::defaultTextSize() const
 {
-    return QFontInfo(isSmallSystem() ? smallSystemFont() : systemFont()).pixelSize();
-}
-
-QFont PainterGraphics::namedFont() const
-{
-    if (fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-        return systemFont();
-    if (isSmallSystem())
-        return smallSystemFont();
-    return QFont(fontName_);
+    const int general = QFontInfo(systemFont()).pixelSize();
+    // The small variant keeps the proportion of the usual 13 and 11 points.
+    return isSmallSystemFont() ? std::round(general * 11.0 / 13.0) : general;
 }
 
 QFont PainterGraphics::font() const
 {
-    QFont f = namedFont();
+    QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || isSmallSystemFont()
+        ? systemFont()
+        : QFont(fontName_);
     const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
     // One point is one logical pixel whatever the device's resolution.
     const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : 96;
     f.setPointSizeF(std::max(0.01, size * 72.0 / dpi));
     f.setBold(bold_);
+    f.setItalic(italic_);
     f.setUnderline(underline_);
     return f;
 }
@@ -149,6 +144,26 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     if (maxWidth > 0 && condense)
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
     painter_->drawText(QPointF(x, y), shown);
+}
+
+void PainterGraphics::drawTextBox(const QString& text, double x, double y, double w, double h,
+                                  TextAlign align, bool wrap)
+{
+    if (textSize_ < 0)
+        return;
+    applyState();
+    painter_->setFont(font());
+    painter_->setPen(color_.toQColor());
+    int flags = Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    switch (align) {
+    case TextAlign::Left: flags |= Qt::AlignLeft; break;
+    case TextAlign::Centre: flags |= Qt::AlignHCenter; break;
+    case TextAlign::Right: flags |= Qt::AlignRight; break;
+    }
+    painter_->save();
+    painter_->setClipRect(QRectF(x, y, w, h), Qt::IntersectClip);
+    painter_->drawText(QRectF(x, y, w, h), flags, text);
+    painter_->restore();
 }
 
 void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)

@@ -31,6 +31,8 @@ public:
     double textSize() const override { return textSize_; }
     void setBold(bool bold) override;
     bool bold() const override { return bold_; }
+    void setItalic(bool italic) override;
+    bool italic() const override { return italic_; }
     void setUnderline(bool underline) override { underline_ = underline; }
 
     double textWidth(const QString& text) const override;
@@ -38,6 +40,8 @@ public:
     double textAscent() const override;
     void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
 
+    void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
+                     bool wrap) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double w, double h) override;
     void clearRect(double x, double y, double w, double h) override;
@@ -59,9 +63,8 @@ private:
     PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
                     const PainterGraphics& parent);
     void applyState();
-    bool isSmallSystem() const;
     double defaultTextSize() const;
-    QFont namedFont() const;
+    bool isSmallSystemFont() const;
 
     std::unique_ptr<QPainter> ownedPainter_;
     QPainter* painter_;
@@ -75,13 +78,13 @@ private:
     QString fontName_ = QStringLiteral("System");
     double textSize_ = 0;
     bool bold_ = false;
+    bool italic_ = false;
     bool underline_ = false;
     bool restoresPainter_ = false;
 };
 
-// The desktop's interface font, which the "System" font name stands for.
+// The desktop's interface font, which the "System" font name stands for;
+// "SmallSystem" is the same font at its small size.
 QFont systemFont();
-// Its small variant, "SmallSystem": the same font two points smaller.
-QFont smallSystemFont();
 
 } // namespace platform

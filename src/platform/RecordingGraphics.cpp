@@ -31,13 +31,20 @@ QVector<RecordingGraphics::Op> RecordingGraphics::ops(const QString& kind) const
 void RecordingGraphics::record(const QString& kind, QVector<double> args, const QString& text,
                                const Picture* picture)
 {
-    ops_->append(Op{kind, std::move(args), text, color(), textSize(), bold(), picture});
+    ops_->append(Op{kind, std::move(args), text, color(), textSize(), bold(), italic(), picture});
 }
 
 void RecordingGraphics::drawText(const QString& text, double x, double y, double maxWidth, bool condense)
 {
     record(QStringLiteral("text"), {x, y, maxWidth, condense ? 1.0 : 0.0}, text);
     PainterGraphics::drawText(text, x, y, maxWidth, condense);
+}
+
+void RecordingGraphics::drawTextBox(const QString& text, double x, double y, double w, double h,
+                                    TextAlign align, bool wrap)
+{
+    record(QStringLiteral("textbox"), {x, y, w, h, double(int(align)), wrap ? 1.0 : 0.0}, text);
+    PainterGraphics::drawTextBox(text, x, y, w, h, align, wrap);
 }
 
 void RecordingGraphics::drawLine(double x1, double y1, double x2, double y2)

@@ -20,12 +20,13 @@ struct RecordingImage {
 class RecordingGraphics final : private detail::RecordingImage, public PainterGraphics {
 public:
     struct Op {
-        QString kind; // "text", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon", "picture"
+        QString kind; // "text", "textbox", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon", "picture"
         QVector<double> args;
         QString text;
         Color color;
         double textSize = 0;
         bool bold = false;
+        bool italic = false;
         const Picture* picture = nullptr;
     };
 
@@ -36,6 +37,8 @@ public:
     const QImage& image() const { return image_; }
 
     void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
+    void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
+                     bool wrap) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double w, double h) override;
     void clearRect(double x, double y, double w, double h) override;

@@ -1,9 +1,10 @@
 #include "System.h"
 
+#include "Translations.h"
+
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QUrl>
@@ -35,17 +36,6 @@ std::optional<Qt::KeyboardModifiers>& heldModifiersOverride()
     return value;
 }
 
-Qt::KeyboardModifiers heldModifiers()
-{
-    return heldModifiersOverride() ? *heldModifiersOverride() : QGuiApplication::queryKeyboardModifiers();
-}
-
-MouseCursor& currentCursor()
-{
-    static MouseCursor cursor = MouseCursor::StandardPointer;
-    return cursor;
-}
-
 QHash<QString, QHash<QString, QString>>& localizedTables()
 {
     static QHash<QString, QHash<QString, QString>> tables;
@@ -60,7 +50,7 @@ std::function<void(const QString&)>& webAddressOpener()
 
 Qt::KeyboardModifiers currentModifiers()
 {
-    return eventModifiers() ? *eventModifiers() : heldModifiers();
+    return eventModifiers() ? *eventModifiers() : QGuiApplication::queryKeyboardModifiers();
 }
 
 } // namespace
@@ -97,25 +87,10 @@ void setDarkAppearanceForTesting(std::optional<bool> dark)
     darkOverride() = dark;
 }
 
-Color appearanceTextColor()
+Color desktopTextColor()
 {
     const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
     return Color::rgb(text.red(), text.green(), text.blue());
-}
-
-void setMouseCursor(MouseCursor cursor)
-{
-    currentCursor() = cursor;
-    // The standard pointer is no override at all: every window shows its own.
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-    if (cursor == MouseCursor::FingerPointer)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
-}
-
-MouseCursor mouseCursor()
-{
-    return currentCursor();
 }
 
 bool commandKeyDown()
@@ -130,7 +105,9 @@ bool shiftKeyDown()
 
 bool commandKeyHeldNow()
 {
-    return heldModifiers().testFlag(Qt::ControlModifier);
+    const Qt::KeyboardModifiers held =
+        heldModifiersOverride() ? *heldModifiersOverride() : QGuiApplication::queryKeyboardModifiers();
+    return held.testFlag(Qt::ControlModifier);
 }
 
 void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers)
@@ -150,23 +127,33 @@ EventModifiers::~EventModifiers()
 
 QString localizedText(const QString& key, const QString& defaultText, const QString& language)
 {
-    const QString lang = language.isEmpty() ? QLocale().name().section(QLatin1Char('_'), 0, 0) : language;
+    const QString lang = language.isEmpty() ? Translations::userLanguage() : language;
     const auto table = localizedTables().constFind(lang);
-    if (table == localizedTables().cend())
-        return defaultText;
-    return table->value(key, defaultText);
-}
-
-QString localizedConstant(const char* window, const char* constant, const char* defaultText,
-                          const QString& language)
-{
-    return localizedText(QLatin1String(window) + QLatin1Char('.') + QLatin1String(constant),
-                         QString::fromUtf8(defaultText), language);
+    if (table != localizedTables().cend())
+        return table->value(key, defaultText);
+    return Translations::lookUp(key, lang).value_or(defaultText);
 }
 
 void setLocalizedTable(const QString& language, QHash<QString, QString> table)
 {
-    localizedTables().insert(language, std::move(table));
+    if (table.isEmpty())
+        localizedTables().remove(language);
+    else
+        localizedTables().insert(language, std::move(table));
+}
+
+void setMouseCursor(MouseCursor cursor)
+{
+    // The arrow is the desktop's own cursor: no override is left in place.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor == MouseCursor::PointingHand)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+}
+
+MouseCursor mouseCursor()
+{
+    return QGuiApplication::overrideCursor() ? MouseCursor::PointingHand : MouseCursor::Arrow;
 }
 
 void openWebAddress(const QString& address)

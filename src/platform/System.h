@@ -24,20 +24,16 @@ void setScreensForTesting(std::optional<QList<Screen>> screens);
 // window colour is darker than its text.
 bool isDarkAppearance();
 void setDarkAppearanceForTesting(std::optional<bool> dark);
-// The palette's text colour: what stays readable on the appearance's background.
-Color appearanceTextColor();
 
-// The application-wide mouse cursor.
-enum class MouseCursor { StandardPointer, FingerPointer };
-void setMouseCursor(MouseCursor cursor);
-MouseCursor mouseCursor();
+// The desktop's colour for text on a window.
+Color desktopTextColor();
 
 // The modifier keys of the event being handled, else as held now. The
 // framework's Command key is Ctrl here.
 bool commandKeyDown();
 bool shiftKeyDown();
-// The Command key as the keyboard holds it at this very moment, whatever the
-// event being handled recorded. Tests put the held keys in place.
+
+// The Command key as held at this very moment, whatever event is being handled.
 bool commandKeyHeldNow();
 void setHeldModifiersForTesting(std::optional<Qt::KeyboardModifiers> modifiers);
 
@@ -54,12 +50,16 @@ private:
 };
 
 // The text stored for key in the given language's table (empty: the user's
-// language), or the default text when there is none.
+// language, see Translations), or the default text when there is none.
 QString localizedText(const QString& key, const QString& defaultText, const QString& language);
+// A table that tests put in place of a language's compiled one; an empty
+// table gives the compiled one back.
 void setLocalizedTable(const QString& language, QHash<QString, QString> table);
-// A window's localized constant: key "Window.Cons_Name", default text in UTF-8.
-QString localizedConstant(const char* window, const char* constant, const char* defaultText,
-                          const QString& language);
+
+// The application-wide mouse cursor.
+enum class MouseCursor { Arrow, PointingHand };
+void setMouseCursor(MouseCursor cursor);
+MouseCursor mouseCursor();
 
 // Opens a web address in the desktop's default browser. Tests put an opener in
 // place of the desktop's so that nothing is ever launched.

@@ -146,6 +146,7 @@ private:
 
 // One instance per window class: instance() makes and opens one when none
 // exists; existing() never does, so a callback cannot re-create a closed window.
+// alive() is the instance until it is gone, also while its close event runs.
 template <class T>
 class SingleInstance {
 public:
@@ -158,6 +159,7 @@ public:
         return *current_;
     }
     static T* existing() { return current_ && !current_->isClosed() ? current_.data() : nullptr; }
+    static T* alive() { return current_.data(); }
 
 private:
     static inline QPointer<T> current_;

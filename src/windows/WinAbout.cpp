@@ -8,58 +8,33 @@
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
+#include "platform/LocalizedConstant.h"
 #include "platform/System.h"
+#include "windows/WindowPage.h"
 
 #include <QSysInfo>
-#include <cmath>
 
 using platform::Color;
 using platform::Label;
+using platform::LocalizedConstant;
+using WindowPage::LabelDesign;
+using WindowPage::makeLabel;
 
 namespace {
 constexpr int kWidth = 520;
 constexpr int kHeight = 200;
-constexpr Color kBlack = Color::rgb(0, 0, 0);
 constexpr Color kLinkGrey = Color::rgb(102, 102, 102);
 constexpr Color kLinkOnDark = Color::rgb(52, 134, 254);
 constexpr Color kLinkOnLight = Color::rgb(8, 79, 209);
 constexpr Color kDarkBackground = Color::rgb(32, 32, 32);
 constexpr Color kWhite = Color::rgb(255, 255, 255);
 
-struct LabelDesign {
-    const char* name;
-    int left, top, width, height;
-    const char* fontName;
-    double textSize;
-    bool bold;
-    bool underline;
-    Color textColor;
-    QString text;
-};
+const LabelDesign kPlain{QStringLiteral("System")};
+const LabelDesign kSmall{QStringLiteral("SmallSystem")};
 
-Label* makeLabel(WinAbout& window, const LabelDesign& design)
-{
-    auto* label = new Label(window, nullptr, QLatin1String(design.name));
-    label->setText(design.text);
-    label->setBounds(design.left, design.top, design.width, design.height);
-    label->setFontName(QLatin1String(design.fontName));
-    label->setTextSize(design.textSize);
-    label->setBold(design.bold);
-    label->setUnderline(design.underline);
-    label->setTextColor(design.textColor);
-    return label;
-}
-
-QString lookUp(const char* name, const char* french, const QString& language)
-{
-    return platform::localizedConstant("WinAbout", name, french, language);
-}
-
-// Half the free room plus the area's start, cut toward zero also below zero.
-int centred(int areaStart, int areaLength, int length)
-{
-    return int(std::trunc((areaLength - length) / 2.0 + areaStart));
-}
+const LocalizedConstant kAbout("WinAbout.Cons_About", "A propos de ...");
+const LocalizedConstant kCopyright("WinAbout.Cons_Copyright", "Copyright \u00a9 2011-2026 Vemora Software");
+const LocalizedConstant kAllRights("WinAbout.Cons_AllRights", "Tous droits r\u00e9serv\u00e9s.");
 } // namespace
 
 WinAbout::WinAbout()
@@ -85,17 +60,19 @@ void WinAbout::Layout()
 
 void WinAbout::createControls()
 {
-    TextWeb = makeLabel(*this, {"TextWeb", 200, 125, 220, 20, "System", 0, false, true, kLinkGrey,
-                                WebAddresses::SiteHost});
+    LabelDesign link = kPlain;
+    link.color = kLinkGrey;
+    link.underline = true;
+    TextWeb = makeLabel(*this, nullptr, QStringLiteral("TextWeb"), {200, 125, 220, 20}, link, WebAddresses::SiteHost);
     TextWeb->setClaimsPresses(true); // its release is the click
-    LabelCopyright = makeLabel(*this, {"LabelCopyright", 200, 155, 320, 15, "SmallSystem", 0, false, false,
-                                       kBlack, Cons_Copyright()});
-    LabelAllRight = makeLabel(*this, {"LabelAllRight", 200, 170, 320, 15, "SmallSystem", 0, false, false,
-                                      kBlack, Cons_AllRights()});
-    LabelVersion = makeLabel(*this, {"LabelVersion", 200, 50, 300, 20, "System", 0, false, false, kBlack,
-                                     QStringLiteral("Version")});
-    TextSoftware = makeLabel(*this, {"TextSoftware", 200, 5, 300, 50, "System", 32, true, false, kBlack,
-                                     QStringLiteral("ZR Timer")});
+    LabelCopyright = makeLabel(*this, nullptr, QStringLiteral("LabelCopyright"), {200, 155, 320, 15}, kSmall,
+                               Cons_Copyright());
+    LabelAllRight = makeLabel(*this, nullptr, QStringLiteral("LabelAllRight"), {200, 170, 320, 15}, kSmall,
+                              Cons_AllRights());
+    LabelVersion = makeLabel(*this, nullptr, QStringLiteral("LabelVersion"), {200, 50, 300, 20}, kPlain,
+                             QStringLiteral("Version"));
+    TextSoftware = makeLabel(*this, nullptr, QStringLiteral("TextSoftware"), {200, 5, 300, 50},
+                             LabelDesign{QStringLiteral("System"), 32, true}, QStringLiteral("ZR Timer"));
     CanvasIcon = new platform::Canvas(*this, nullptr, QStringLiteral("CanvasIcon"));
     CanvasIcon->setBounds(20, 20, 160, 160);
     ZRMadeWithBadge1 = new ZRMadeWithBadge(*this, nullptr, QStringLiteral("ZRMadeWithBadge1"));
@@ -114,15 +91,9 @@ void WinAbout::wireControls()
     connect(ZRMadeWithBadge1, &ZRMadeWithBadge::Action, this, &WinAbout::ZRMadeWithBadge1_Action);
 }
 
-QString WinAbout::Cons_About(const QString& l) { return lookUp("Cons_About", "A propos de ...", l); }
-QString WinAbout::Cons_Copyright(const QString& l)
-{
-    return lookUp("Cons_Copyright", "Copyright \u00a9 2020-2026 Vemora Software", l);
-}
-QString WinAbout::Cons_AllRights(const QString& l)
-{
-    return lookUp("Cons_AllRights", "Tous droits r\u00e9serv\u00e9s.", l);
-}
+QString WinAbout::Cons_About(const QString& l) { return kAbout.text(l); }
+QString WinAbout::Cons_Copyright(const QString& l) { return kCopyright.text(l); }
+QString WinAbout::Cons_AllRights(const QString& l) { return kAllRights.text(l); }
 
 QString WinAbout::versionLine(const QString& fullVersion)
 {
@@ -136,12 +107,12 @@ QString WinAbout::versionLine(const QString& fullVersion)
 
 void WinAbout::TextWeb_MouseEnter()
 {
-    platform::setMouseCursor(platform::MouseCursor::FingerPointer);
+    platform::setMouseCursor(platform::MouseCursor::PointingHand);
 }
 
 void WinAbout::TextWeb_MouseUp(int x, int y)
 {
-    platform::setMouseCursor(platform::MouseCursor::StandardPointer);
+    platform::setMouseCursor(platform::MouseCursor::Arrow);
     const bool inside = x > 0 && x < TextWeb->width() && y > 0 && y < TextWeb->height();
     // The link reads the site's address without its scheme.
     if (WinActive && inside)
@@ -150,7 +121,7 @@ void WinAbout::TextWeb_MouseUp(int x, int y)
 
 void WinAbout::TextWeb_MouseExit()
 {
-    platform::setMouseCursor(platform::MouseCursor::StandardPointer);
+    platform::setMouseCursor(platform::MouseCursor::Arrow);
 }
 
 // The colour is chosen once: it stays until the window is opened anew.
@@ -183,12 +154,7 @@ void WinAbout::ZRMadeWithBadge1_Action()
 
 void WinAbout::opened()
 {
-    const QList<platform::Screen> screens = platform::screens();
-    if (screens.isEmpty())
-        return;
-    const QRect area = screens.first().available;
-    setLeft(centred(area.left(), area.width(), width()));
-    setTop(centred(area.top(), area.height(), height()));
+    WindowPage::centreOnMainScreen(*this);
 }
 
 void WinAbout::activated()

@@ -2,6 +2,7 @@
 
 #include "main/Main.h"
 #include "platform/Graphics.h"
+#include "platform/LocalizedConstant.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
 
@@ -48,21 +49,19 @@ void drawShadowed(platform::Graphics& g, const QString& text, int x, int y, int 
     g.drawText(text, x + dx, y + dy);
 }
 
-QString lookUp(const char* name, const char* french, const QString& language)
-{
-    return platform::localizedConstant("WinAlert", name, french, language);
-}
+const platform::LocalizedConstant kMsg("WinAlert.Cons_Msg", "Le temps est écoulé!");
+const platform::LocalizedConstant kClose("WinAlert.Cons_Close", "Cliquer pour fermer");
 
 } // namespace
 
 QString WinAlert::Cons_Msg(const QString& l)
 {
-    return lookUp("Cons_Msg", "Le temps est écoulé!", l);
+    return kMsg.text(l);
 }
 
 QString WinAlert::Cons_Close(const QString& l)
 {
-    return lookUp("Cons_Close", "Cliquer pour fermer", l);
+    return kClose.text(l);
 }
 
 WinAlert::WinAlert()

@@ -5,39 +5,12 @@
 # Every wait polls with a bound; nothing depends on the machine's speed.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb-session.sh"
 
-# Polls a command every 0.1 s for at most $1 seconds.
-wait_for() {
-  local limit=$1; shift
-  for ((i = 0; i < limit * 10; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*" >&2
-  cat "$work/log" >&2 2>/dev/null || true
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-wait_for 10 test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$XDG_CONFIG_HOME"
 "$program" "[SetMinutes=0,SetSeconds=2,Start]" >"$work/log" 2>&1 &
 pid=$!
 
 # The band is the program's window 200 high; the main window is 120 high.
-window_of_height() {
-  local w
-  for w in $(xdotool search --onlyvisible --class zrtimer); do
-    xdotool getwindowgeometry "$w" | grep -q "Geometry: [0-9]*x$1\$" && echo "$w" && return 0
-  done
-  return 1
-}
 main_window() { window_of_height 120; }
 band_shown() { band=$(window_of_height 200); }
 band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep -q IsViewable; }

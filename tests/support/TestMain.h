@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/Color.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,7 +17,8 @@ inline char* toString(const platform::Color& c)
 } // namespace QTest
 
 // Like QTEST_MAIN, with a pinned font so that text metrics are the same on
-// every machine, and the build tree's bundle as the program's bundle.
+// every machine, the build tree's bundle as the program's bundle, and a
+// French desktop whatever the machine's language.
 #define ZR_TEST_MAIN(TestClass)                                              \
     int main(int argc, char** argv)                                          \
     {                                                                        \
@@ -25,6 +27,7 @@ inline char* toString(const platform::Color& c)
         font.setPixelSize(13);                                               \
         QApplication::setFont(font);                                         \
         platform::Bundle::setContentsFolderForTesting(QStringLiteral(ZR_TEST_BUNDLE)); \
+        platform::Translations::setDesktopLanguagesForTesting(QStringList{QStringLiteral("fr")}); \
         TestClass test;                                                      \
         return QTest::qExec(&test, argc, argv);                              \
     }

@@ -36,7 +36,7 @@ public:
         platform::setWebAddressOpenerForTesting(nullptr);
         platform::setHeldModifiersForTesting(std::nullopt);
         platform::setScreensForTesting(std::nullopt);
-        platform::setMouseCursor(MouseCursor::StandardPointer);
+        platform::setMouseCursor(MouseCursor::Arrow);
     }
     OpenAbout(const OpenAbout&) = delete;
     OpenAbout& operator=(const OpenAbout&) = delete;
@@ -174,13 +174,13 @@ void WinAboutTest::cursorIsTheFingerOnlyFromEnterToRelease()
 {
     OpenAbout about;
     about->TextWeb->dispatchMouseEnter();
-    QCOMPARE(platform::mouseCursor(), MouseCursor::FingerPointer);
+    QCOMPARE(platform::mouseCursor(), MouseCursor::PointingHand);
     about->TextWeb->dispatchMouseDown(10, 10);
     about->TextWeb->dispatchMouseUp(10, 10);
-    QCOMPARE(platform::mouseCursor(), MouseCursor::StandardPointer); // still over the link
+    QCOMPARE(platform::mouseCursor(), MouseCursor::Arrow); // still over the link
     about->TextWeb->dispatchMouseEnter();
     about->TextWeb->dispatchMouseExit();
-    QCOMPARE(platform::mouseCursor(), MouseCursor::StandardPointer);
+    QCOMPARE(platform::mouseCursor(), MouseCursor::Arrow);
 }
 
 void WinAboutTest::linkColourIsChosenOnceAtOpening_data()
@@ -215,7 +215,7 @@ void WinAboutTest::blackLabelsStayReadableInTheDark()
     for (platform::Label* label : {about->TextSoftware, about->LabelVersion, about->LabelCopyright,
                                    about->LabelAllRight}) {
         QCOMPARE(label->textColor(), Color::rgb(0, 0, 0));
-        QCOMPARE(label->shownTextColor(), platform::appearanceTextColor());
+        QCOMPARE(label->shownTextColor(), platform::desktopTextColor());
     }
     platform::setDarkAppearanceForTesting(false);
     QCOMPARE(about->LabelVersion->shownTextColor(), Color::rgb(0, 0, 0));

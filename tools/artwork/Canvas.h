@@ -35,6 +35,8 @@ qreal fittingPixelSize(const QStringList& texts, qreal width, qreal maxPx, qreal
 
 void writeIcons(const QString& pictureDir);
 void writeIllustrations(const QString& pictureDir);
+// The application icon at the icon theme's sizes: HICOLOR/NxN/apps/NAME.png.
+void writeThemeIcons(const QString& hicolorDir, const QString& iconName);
 void writeEmbedded(const QString& root);
 
 } // namespace art

@@ -1,10 +1,12 @@
 #include "Canvas.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <stdexcept>
 #include <numbers>
 #include <utility>
 
@@ -120,121 +122,6 @@ QImage appIcon()
         return s;
     }(), QPointF(0, 10), 20, QColor(0, 0, 0, 110));
     drawClock(p, clock);
-    return image;
-}
-
-void drawDrum(QPainter& p, const QRectF& r, const QString& before, const QString& value,
-              const QString& after)
-{
-    p.save();
-    const QPainterPath shape = roundedRect(r, 6);
-    p.setClipPath(shape);
-
-    QLinearGradient cylinder(r.topLeft(), r.bottomLeft());
-    cylinder.setColorAt(0.00, QColor(70, 72, 78));
-    cylinder.setColorAt(0.22, QColor(236, 236, 238));
-    cylinder.setColorAt(0.50, QColor(250, 250, 250));
-    cylinder.setColorAt(0.78, QColor(232, 233, 236));
-    cylinder.setColorAt(1.00, QColor(62, 64, 74));
-    p.fillRect(r, cylinder);
-
-    const qreal bandH = r.height() * 0.36;
-    const QRectF band(r.left(), r.center().y() - bandH / 2, r.width(), bandH);
-    QLinearGradient bandFill(band.topLeft(), band.bottomLeft());
-    bandFill.setColorAt(0, QColor(238, 238, 240));
-    bandFill.setColorAt(1, QColor(176, 177, 182));
-    p.fillRect(band, bandFill);
-    p.fillRect(QRectF(band.left(), band.top() - 1, band.width(), 1), QColor(121, 121, 121));
-    p.fillRect(QRectF(band.left(), band.bottom(), band.width(), 1), QColor(90, 90, 92));
-
-    p.setPen(QColor(34, 38, 46));
-    p.setFont(art::font(bandH * 0.78, true));
-    p.drawText(band, Qt::AlignCenter, value);
-
-    // Neighbouring values are squashed, as if turning away on the cylinder.
-    p.setPen(QColor(92, 96, 104));
-    p.setFont(art::font(bandH * 0.62, true));
-    for (const auto& [text, offset] : {std::pair{before, -1.0}, std::pair{after, 1.0}}) {
-        p.save();
-        p.translate(r.center().x(), r.center().y() + offset * bandH * 0.98);
-        p.scale(1, 0.62);
-        p.drawText(QRectF(-r.width() / 2, -bandH / 2, r.width(), bandH), Qt::AlignCenter, text);
-        p.restore();
-    }
-    p.restore();
-
-    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5.5));
-}
-
-void drawStartButton(QPainter& p, QPointF centre, qreal radius)
-{
-    QPainterPath disc;
-    disc.addEllipse(centre, radius, radius);
-    art::dropShadow(p, disc, QPointF(0, 3), 8, QColor(0, 0, 0, 120));
-
-    QRadialGradient green(centre - QPointF(radius * 0.35, radius * 0.45), radius * 1.5);
-    green.setColorAt(0, QColor(122, 222, 128));
-    green.setColorAt(0.55, QColor(52, 170, 78));
-    green.setColorAt(1, QColor(26, 116, 52));
-    p.setPen(QPen(QColor(18, 84, 38), 1.5));
-    p.setBrush(green);
-    p.drawEllipse(centre, radius - 0.75, radius - 0.75);
-
-    const qreal s = radius * 0.42;
-    QPainterPath triangle(centre + QPointF(-s * 0.62, -s));
-    triangle.lineTo(centre + QPointF(s * 1.05, 0));
-    triangle.lineTo(centre + QPointF(-s * 0.62, s));
-    triangle.closeSubpath();
-    p.setPen(QPen(Qt::white, radius * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::white);
-    p.drawPath(triangle);
-}
-
-void drawCompactWindow(QPainter& p, const QRectF& win)
-{
-    const QPainterPath shape = roundedRect(win, 14);
-    art::dropShadow(p, shape, QPointF(0, 8), 22, QColor(20, 30, 40, 110));
-
-    QLinearGradient slate(win.topLeft(), win.bottomLeft());
-    slate.setColorAt(0, QColor(72, 84, 99));
-    slate.setColorAt(1, QColor(38, 46, 57));
-    p.fillPath(shape, slate);
-    p.setPen(QPen(QColor(255, 255, 255, 50), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedRect(win.adjusted(0.5, 0.5, -0.5, -0.5), 13.5));
-
-    const QString before[] = {QStringLiteral("23"), QStringLiteral("24"), QStringLiteral("59")};
-    const QString value[] = {QStringLiteral("00"), QStringLiteral("25"), QStringLiteral("00")};
-    const QString after[] = {QStringLiteral("01"), QStringLiteral("26"), QStringLiteral("01")};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF drum(win.left() + 16 + i * 72, win.top() + 10, 58, 100);
-        drawDrum(p, drum, before[i], value[i], after[i]);
-        if (i < 2) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(214, 220, 228));
-            const qreal x = drum.right() + 7;
-            p.drawEllipse(QPointF(x, win.center().y() - 7), 2.6, 2.6);
-            p.drawEllipse(QPointF(x, win.center().y() + 7), 2.6, 2.6);
-        }
-    }
-    drawStartButton(p, QPointF(win.left() + 283, win.center().y()), 35);
-}
-
-QImage helpPicture()
-{
-    QImage image = art::blank(620, 425);
-    QPainter p(&image);
-    prepare(p);
-
-    QLinearGradient ground(0, 0, 0, 425);
-    ground.setColorAt(0, QColor(247, 248, 249));
-    ground.setColorAt(1, QColor(231, 234, 238));
-    p.fillRect(image.rect(), ground);
-
-    // Centred with generous margins: the help window places its labels there.
-    drawCompactWindow(p, QRectF(140, 152, 340, 120));
     return image;
 }
 
@@ -413,10 +300,22 @@ QImage newsPicture()
 
 namespace art {
 
+void writeThemeIcons(const QString& hicolorDir, const QString& iconName)
+{
+    // The sizes launchers, menus and docks ask the icon theme for.
+    const QImage icon = appIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(hicolorDir).arg(size);
+        if (!QDir().mkpath(dir))
+            throw std::runtime_error("cannot create " + dir.toStdString());
+        savePng(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                dir + '/' + iconName + ".png");
+    }
+}
+
 void writeIllustrations(const QString& dir)
 {
     savePng(appIcon(), dir + "/AppIcon.png");
-    savePng(helpPicture(), dir + "/PicHelp.png");
     savePng(siblingPicture(), dir + "/Kairex.png");
     savePng(newsPicture(), dir + "/PicNews.png");
 

@@ -29,6 +29,8 @@ int main(int argc, char** argv)
         art::writeIcons(root.filePath(QStringLiteral("resources/Pictures")));
         art::writeIllustrations(root.filePath(QStringLiteral("resources/Pictures")));
         art::writeEmbedded(root.absolutePath());
+        art::writeThemeIcons(root.filePath(QStringLiteral("desktop/icons/hicolor")),
+                             QStringLiteral("com.vemorasoftware.zrtimer"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zr-artwork: %s\n", e.what());
         return 1;

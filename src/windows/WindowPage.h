@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QRect>
+#include <QString>
+
+namespace platform {
+class Canvas;
+class Control;
+class Label;
+class Window;
+} // namespace platform
+
+// What the help and news pages share: labels made from their design values,
+// the fine line grid they are drawn on, and their place on the main screen.
+namespace WindowPage {
+
+struct LabelDesign {
+    QString fontName; // "System" or "SmallSystem"
+    double size = 0;  // 0: the font's own size
+    bool bold = false;
+    bool italic = false;
+    platform::TextAlign alignment = platform::TextAlign::Left;
+    bool multiline = false;
+    platform::Color color = platform::Color::rgb(0, 0, 0);
+    bool underline = false;
+};
+
+// A label on the window, or inside parent when there is one, showing text.
+// Its bounds are in window coordinates, also inside a parent.
+platform::Label* makeLabel(platform::Window& window, platform::Control* parent, const QString& name,
+                           const QRect& bounds, const LabelDesign& design, const QString& text);
+
+// A drawn control on the window that shows backdrop.
+platform::Canvas* makeCanvas(platform::Window& window, const QString& name, const QRect& bounds,
+                             platform::PicturePtr backdrop);
+
+// The background: white or the dark grey of the dark appearance, with a
+// slightly darker or lighter line every ten points, vertical lines first.
+void paintGrid(platform::Graphics& g);
+
+// Centres the window on the main screen's available area, each edge
+// truncated toward zero.
+void centreOnMainScreen(platform::Window& window);
+
+} // namespace WindowPage

@@ -1,0 +1,21 @@
+# Shell helpers of the tests that run the real program under Xvfb. Source it.
+
+# Polls a command every 0.1 s for at most $1 seconds. On time-out it says what
+# it waited for, runs on_timeout when the script defines one, and fails.
+wait_for() {
+  local limit=$1; shift
+  for ((i = 0; i < limit * 10; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for: $*" >&2
+  if declare -F on_timeout >/dev/null; then on_timeout; fi
+  return 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; $1 is a scratch folder.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  wait_for 10 test -s "$1/display"
+  export DISPLAY=":$(cat "$1/display")"
+}
