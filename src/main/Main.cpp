@@ -65,6 +65,7 @@ Main::Main()
     Layout();
     createControls();
     wireControls();
+    AddMenuHandlers();
 }
 
 Main::~Main() = default;

@@ -13,6 +13,7 @@ class ZROption;
 class ZRValueScroll;
 namespace platform {
 class Canvas;
+class MenuItem;
 class Graphics;
 class SoundClip;
 class Timer;
@@ -110,6 +111,9 @@ public:
     void SubIsFloating(bool floating);
     void SubShowFull(bool full);
 
+    // Menu handling: one handler per item name, bound when the window is made.
+    void AddMenuHandlers();
+
     // Localized texts of the class: key "Main.Cons_…", French by default.
     // An empty language asks for the user's own.
     static QString Cons_Help(const QString& language = QString());
@@ -135,6 +139,7 @@ protected:
     void deactivated() override;
     void paint(platform::Graphics& g) override;
     bool keyDown(const QString& key) override;
+    void enableMenuItems() override;
 
 private:
     void Layout();
@@ -175,6 +180,20 @@ private:
     void ZRButtonPro_MouseExit();
     void TimerShowFull_Action();
     void TimerHeart_Action();
+
+    // Menu handlers, named after their items; each returns true: handled.
+    bool _HelpAbout_Action();
+    bool _HelpOnWeb_Action();
+    bool _HelpUserGuide_Action();
+    bool _FileStart_Action();
+    bool _FileStop_Action();
+    bool _HelpKairex_Action();
+    bool _FileShowSeconds_Action();
+    bool _FileSoundItem_Action(int index);
+    bool _FileDockIcon_Action();
+    bool _WindowLock_Action();
+    platform::MenuItem* menuItem(const char* name) const;
+    void tickSoundEntries();
 
     qint64 pickedDuration() const;
     void enableStartButton();

@@ -6,6 +6,7 @@
 #include "controls/ZROption.h"
 #include "controls/ZRValueScroll.h"
 #include "platform/Canvas.h"
+#include "windows/WinAlert.h"
 #include "windows/WinHelp.h"
 #include "windows/WinNews.h"
 
@@ -34,6 +35,9 @@ void Main::closing()
         WinHelp::Close();
     if (NewsOpen)
         WinNews::Close();
+    // The band must not stay on screen with no window behind it.
+    if (WinAlert* band = WinAlert::existing())
+        band->close();
 }
 
 void Main::activated()

@@ -56,6 +56,16 @@ QPoint Control::screenPosition() const
     return widget_->mapToGlobal(QPoint(0, 0));
 }
 
+QString Control::toolTip() const
+{
+    return widget_->toolTip();
+}
+
+void Control::setToolTip(const QString& text)
+{
+    widget_->setToolTip(text);
+}
+
 void Control::setLeft(int left)
 {
     widget_->move(left, widget_->y());

@@ -51,6 +51,8 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible);
     void setCanTakeFocus(bool can);
+    QString toolTip() const;
+    void setToolTip(const QString& text);
     void setFocus();
     bool hasFocus() const;
 

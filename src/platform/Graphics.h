@@ -38,6 +38,7 @@ public:
     virtual bool bold() const = 0;
     virtual void setItalic(bool italic) = 0;
     virtual bool italic() const = 0;
+    virtual void setUnderline(bool underline) = 0;
 
     virtual double textWidth(const QString& text) const = 0;
     // Height of the text wrapped at wrapWidth (0: no wrapping).

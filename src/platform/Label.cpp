@@ -33,6 +33,7 @@ void Label::paint(Graphics& g)
     g.setTextSize(fontSize_);
     g.setBold(bold_);
     g.setItalic(italic_);
+    g.setUnderline(underline_);
     g.drawTextBox(text_, 0, 0, width(), height(), alignment_, multiline_);
 }
 

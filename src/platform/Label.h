@@ -33,6 +33,10 @@ public:
     void setAlignment(TextAlign alignment) { alignment_ = alignment; }
     bool multiline() const { return multiline_; }
     void setMultiline(bool multiline) { multiline_ = multiline; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool underline) { underline_ = underline; }
+    // Whether the label takes a press, so that its release comes to it.
+    void setClaimsPresses(bool claims) { claimsPresses_ = claims; }
 
     // The colour the text is drawn in now: black text takes the desktop's
     // text colour in the dark appearance, so that it stays readable.
@@ -40,10 +44,18 @@ public:
 
 signals:
     void Open();
+    void MouseEnter();
+    void MouseExit();
+    // The release of a claimed press, in the label's own coordinates.
+    void MouseUp(int x, int y);
 
 protected:
     void opened() override { emit Open(); }
     void paint(Graphics& g) override;
+    bool mouseDown(int, int) override { return claimsPresses_; }
+    void mouseUp(int x, int y) override { emit MouseUp(x, y); }
+    void mouseEnter() override { emit MouseEnter(); }
+    void mouseExit() override { emit MouseExit(); }
 
 private:
     QString text_;
@@ -54,6 +66,8 @@ private:
     bool italic_ = false;
     TextAlign alignment_ = TextAlign::Left;
     bool multiline_ = false;
+    bool underline_ = false;
+    bool claimsPresses_ = false;
 };
 
 } // namespace platform

@@ -42,7 +42,8 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
                                  const PainterGraphics& parent)
     : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
       color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
-      bold_(parent.bold_), italic_(parent.italic_), restoresPainter_(true)
+      bold_(parent.bold_), italic_(parent.italic_),
+      underline_(parent.underline_), restoresPainter_(true)
 {
     painter_->save();
 }
@@ -102,6 +103,7 @@ QFont PainterGraphics::font() const
     f.setPointSizeF(std::max(0.01, size * 72.0 / dpi));
     f.setBold(bold_);
     f.setItalic(italic_);
+    f.setUnderline(underline_);
     return f;
 }
 

@@ -33,6 +33,7 @@ public:
     bool bold() const override { return bold_; }
     void setItalic(bool italic) override;
     bool italic() const override { return italic_; }
+    void setUnderline(bool underline) override { underline_ = underline; }
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
@@ -78,6 +79,7 @@ private:
     double textSize_ = 0;
     bool bold_ = false;
     bool italic_ = false;
+    bool underline_ = false;
     bool restoresPainter_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -245,6 +246,23 @@ void Window::close()
     widget_->close();
 }
 
+void Window::showModal()
+{
+    if (closing_)
+        return;
+    // Modality only takes hold when the window is shown anew.
+    if (widget_->windowModality() != Qt::ApplicationModal) {
+        widget_->hide();
+        widget_->setWindowModality(Qt::ApplicationModal);
+    }
+    QEventLoop loop;
+    connect(this, &Window::closed, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    widget_->activateWindow();
+    loop.exec();
+}
+
 bool Window::isVisible() const
 {
     return widget_->isVisible();
@@ -310,7 +328,7 @@ void Window::installGlobalMenuBar()
         QMenu* menu = bar->addMenu(top->text());
         // Built afresh at each opening, after the enabling hook, like the pop-up.
         connect(menu, &QMenu::aboutToShow, this, [this, menu, top] {
-            enableMenuItems();
+            prepareMenus();
             menu->clear();
             const QHash<QAction*, MenuItem*> items = fillQMenu(*menu, *top);
             for (auto it = items.cbegin(); it != items.cend(); ++it) {
@@ -329,9 +347,28 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool(int)> ha
     menuHandlers_.insert(itemName, std::move(handler));
 }
 
+void Window::prepareMenus()
+{
+    for (Window* window : openWindows()) {
+        if (window == this || (menuBar_ && window->menuBar_ == menuBar_))
+            window->enableMenuItems();
+    }
+}
+
+std::function<bool(int)> Window::menuHandler(const QString& itemName) const
+{
+    if (menuHandlers_.contains(itemName))
+        return menuHandlers_.value(itemName);
+    for (const Window* window : openWindows()) {
+        if (menuBar_ && window->menuBar_ == menuBar_ && window->menuHandlers_.contains(itemName))
+            return window->menuHandlers_.value(itemName);
+    }
+    return nullptr;
+}
+
 void Window::chooseMenuItem(MenuItem& item)
 {
-    enableMenuItems();
+    prepareMenus();
     if (!item.enabled())
         return;
     if (item.kind() == MenuItem::Kind::Quit) {
@@ -339,16 +376,16 @@ void Window::chooseMenuItem(MenuItem& item)
             app->quit();
         return;
     }
-    const auto handler = menuHandlers_.constFind(item.name());
-    if (handler != menuHandlers_.cend())
-        (*handler)(item.index());
+    // A copy: the handler may close the window that holds it.
+    if (const std::function<bool(int)> handler = menuHandler(item.name()))
+        handler(item.index());
 }
 
 void Window::showContextMenu(int x, int y)
 {
     if (!menuBar_)
         return;
-    enableMenuItems();
+    prepareMenus();
     if (MenuItem* chosen = popUpMenu(*menuBar_, widget_->mapToGlobal(QPoint(x, y))))
         chooseMenuItem(*chosen);
 }

@@ -71,6 +71,9 @@ public:
     // Activates the window and asks the desktop for the user's attention.
     void bringToFront();
     void close();
+    // Shows the window modal to the whole application and returns once it
+    // has closed; the events of every window go on meanwhile.
+    void showModal();
     bool isVisible() const;
     bool isMinimized() const;
     bool isActive() const;
@@ -83,8 +86,13 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     // Binds the handler of every menu item of that name; it gets the item's index.
     void addMenuHandler(const QString& itemName, std::function<bool(int index)> handler);
-    // Runs the enabling hook, then the item's handler when the item is enabled.
+    // Runs the enabling hooks, then the item's handler when the item is
+    // enabled: this window's own, else that of another window with the same
+    // menu bar, since a shared menu bar acts the same from every window.
     void chooseMenuItem(MenuItem& item);
+    // Runs the enabling hook of every window that shows this menu bar, as
+    // before a menu shows or a shortcut fires.
+    void prepareMenus();
     void showContextMenu(int x, int y);
 
     const QVector<Control*>& controls() const { return controls_; }
@@ -134,6 +142,7 @@ private:
     void resizeTo(int width, int height);
     void handleResize(int dw, int dh);
     void installShortcuts();
+    std::function<bool(int)> menuHandler(const QString& itemName) const;
     void installGlobalMenuBar();
     void setWindowFlags(Qt::WindowFlags flags);
     void handleActivate();

@@ -24,6 +24,7 @@ platform::Label* makeLabel(platform::Window& window, platform::Control* parent, 
     label->setAlignment(design.alignment);
     label->setMultiline(design.multiline);
     label->setTextColor(design.color);
+    label->setUnderline(design.underline);
     return label;
 }
 

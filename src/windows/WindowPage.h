@@ -26,6 +26,7 @@ struct LabelDesign {
     platform::TextAlign alignment = platform::TextAlign::Left;
     bool multiline = false;
     platform::Color color = platform::Color::rgb(0, 0, 0);
+    bool underline = false;
 };
 
 // A label on the window, or inside parent when there is one, showing text.

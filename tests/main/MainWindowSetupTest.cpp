@@ -2,6 +2,7 @@
 
 #include "MainFixture.h"
 #include "platform/Canvas.h"
+#include "windows/WinAlert.h"
 #include "windows/WinHelp.h"
 #include "windows/WinNews.h"
 
@@ -18,6 +19,7 @@ private slots:
     void helpButtonFollowsWhatIsOpen();
     void proButtonTogglesTheNewsWindow();
     void closingClosesHelpAndNews();
+    void closingTakesTheBandAlong();
 };
 
 void MainWindowSetupTest::openEndsInTheSetUpView()
@@ -146,6 +148,18 @@ void MainWindowSetupTest::closingClosesHelpAndNews()
     f.main.close();
     QVERIFY(!WinHelp::existing());
     QVERIFY(!WinNews::existing());
+}
+
+void MainWindowSetupTest::closingTakesTheBandAlong()
+{
+    MainFixture f;
+    f.settle();
+    f.setDuration(0, 0, 1);
+    f.main.SubStart();
+    f.time.advance(2000);
+    QVERIFY(WinAlert::existing());
+    f.main.close();
+    QVERIFY(!WinAlert::existing());
 }
 
 ZR_TEST_MAIN(MainWindowSetupTest)

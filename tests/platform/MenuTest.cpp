@@ -35,6 +35,7 @@ private slots:
     void choosingRunsTheEnablingHookFirst();
     void aDisabledItemRunsNoHandler();
     void itemSetEntriesShareOneHandler();
+    void aSharedBarActsTheSameFromEveryWindow();
 };
 
 void MenuTest::findsByNameAndIndexAcrossTheTree()
@@ -107,6 +108,30 @@ void MenuTest::itemSetEntriesShareOneHandler()
     window.chooseMenuItem(*sounds.item(1));
     window.chooseMenuItem(*sounds.item(0));
     QCOMPARE(indices, (QList<int>{4, 0}));
+}
+
+// Only one window binds handlers and sets the states; another window with
+// the same bar prepares and answers its menus through it.
+void MenuTest::aSharedBarActsTheSameFromEveryWindow()
+{
+    MenuBar bar;
+    MenuItem& start = add(add(bar, QStringLiteral("FileMenu")), QStringLiteral("FileStart"));
+    MenuWindow owner;
+    MenuWindow other;
+    MenuWindow unrelated;
+    owner.setMenuBar(&bar);
+    other.setMenuBar(&bar);
+    owner.enable = [&] { start.setEnabled(true); };
+    int runs = 0;
+    owner.addMenuHandler(QStringLiteral("FileStart"), [&](int) { return ++runs > 0; });
+    start.setEnabled(false);
+    other.chooseMenuItem(start);
+    QCOMPARE(owner.enablings, 1);
+    QCOMPARE(other.enablings, 1);
+    QCOMPARE(unrelated.enablings, 0);
+    QCOMPARE(runs, 1);
+    unrelated.chooseMenuItem(start);
+    QCOMPARE(runs, 1);
 }
 
 ZR_TEST_MAIN(MenuTest)

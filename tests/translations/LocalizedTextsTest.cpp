@@ -13,14 +13,6 @@ namespace {
 
 const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("de")};
 
-// Constants whose texts the tables already hold while their window's code is
-// still on its way into this branch. Once a window's constants are in the
-// code as LocalizedConstant objects, its keys leave this list: the tests below
-// fail for a key that is in both, or in neither.
-const QStringList kAwaitingTheirWindow{
-    "WinAbout.Cons_About", "WinAbout.Cons_Copyright", "WinAbout.Cons_AllRights",
-};
-
 // One entry of a translation file, as the translator sees it.
 struct Entry {
     QString source; // the French text
@@ -62,22 +54,19 @@ const LocalizedConstant* constant(const QString& key)
     return nullptr;
 }
 
-// Every key the program's constants or the awaiting list name.
+// Every key the program's constants name.
 QStringList everyKey()
 {
-    QStringList keys = kAwaitingTheirWindow;
+    QStringList keys;
     for (const LocalizedConstant* c : LocalizedConstant::all())
         keys.append(c->key());
     return keys;
 }
 
-// The constant's text; for a key still awaiting its window, the table's text
-// with the translation file's French as the default.
 QString textOf(const QString& key, const QString& language)
 {
-    if (const LocalizedConstant* c = constant(key))
-        return c->text(language);
-    return platform::localizedText(key, readTable(QStringLiteral("en")).value(key).source, language);
+    const LocalizedConstant* c = constant(key);
+    return c ? c->text(language) : QString();
 }
 
 QTestData& row(const char* key, const char* language)
@@ -115,7 +104,6 @@ private slots:
     void everyKeyHasATextInEveryTable();
     void everyTableEntryBelongsToAConstant_data();
     void everyTableEntryBelongsToAConstant();
-    void awaitingKeysAreNotInTheCodeYet();
     void noKeyIsDefinedTwice();
 
 private:
@@ -370,12 +358,6 @@ void LocalizedTextsTest::everyTableEntryBelongsToAConstant()
     const QStringList keys = everyKey();
     for (const QString& key : table.keys())
         QVERIFY2(keys.contains(key), qPrintable(key + QStringLiteral(" belongs to no constant")));
-}
-
-void LocalizedTextsTest::awaitingKeysAreNotInTheCodeYet()
-{
-    for (const QString& key : kAwaitingTheirWindow)
-        QVERIFY2(!constant(key), qPrintable(key + QStringLiteral(" is in the code now: drop it from kAwaitingTheirWindow")));
 }
 
 void LocalizedTextsTest::noKeyIsDefinedTwice()
