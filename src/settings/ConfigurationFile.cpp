@@ -201,9 +201,9 @@ std::optional<QByteArray> boundedContent(QFile& file)
     struct stat status {};
     if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestConfigurationFile)
         return std::nullopt;
-    // One byte more than allowed shows a file that grew since.
-    const QByteArray content = file.read(kLargestConfigurationFile + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > kLargestConfigurationFile)
+    // One byte more than its size shows a file that grew since.
+    const QByteArray content = file.read(status.st_size + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > status.st_size)
         return std::nullopt;
     return content;
 }
@@ -308,7 +308,7 @@ std::optional<Settings> loadConfiguration(const QString& path)
     if (descriptor < 0)
         return errno == ENOENT ? std::optional<Settings>(Settings{}) : std::nullopt;
     QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return std::nullopt;
     }
