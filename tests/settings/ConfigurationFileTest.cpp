@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FileContent.h"
 #include "settings/ConfigurationFile.h"
 
 #include <QDir>
@@ -63,18 +64,6 @@ QString pathIn(const QTemporaryDir& folder, const QString& name)
     return QDir(folder.path()).filePath(name);
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Makes every write past the first bytes of a file fail, as a full disk would.
 class TinyFileSizeLimit {

@@ -3,6 +3,7 @@
 // the child and not the suite.
 #include "TestMain.h"
 
+#include "FileContent.h"
 #include "settings/ConfigurationFile.h"
 
 #include <QDir>
@@ -176,14 +177,11 @@ private slots:
         const QByteArray nativePath = QFile::encodeName(path);
         switch (kind) {
         case Kind::File:
-        case Kind::UnreadableFile: {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
+        case Kind::UnreadableFile:
+            writeFile(path, content);
             if (kind == Kind::UnreadableFile)
-                QVERIFY(file.setPermissions({}));
+                QVERIFY(QFile::setPermissions(path, {}));
             break;
-        }
         case Kind::LinkToZeros:
             QCOMPARE(symlink("/dev/zero", nativePath.constData()), 0);
             break;

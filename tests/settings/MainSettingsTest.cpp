@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FileContent.h"
 #include "MainFixture.h"
 #include "controls/GraphicLabel.h"
 #include "platform/System.h"
@@ -40,13 +41,6 @@ QByteArray positionFile(qint64 left, qint64 top)
 QString configurationPath(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).filePath(QLatin1String(kConfigurationFileName));
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace
@@ -245,9 +239,7 @@ private slots:
             QCOMPARE(f.main.SoundSelect, 9);
             f.setDuration(1, 2, 3);
         }
-        QFile kept(path + QLatin1String(kUnreadableSuffix));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(contentOf(path + QLatin1String(kUnreadableSuffix)), damaged);
         const std::optional<Settings> saved = loadConfiguration(path);
         QVERIFY(saved);
         QCOMPARE(saved->LastMinutes, 2);
