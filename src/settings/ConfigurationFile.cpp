@@ -1,6 +1,8 @@
 #include "settings/ConfigurationFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -8,6 +10,12 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +67,12 @@ struct XmlNode {
     std::vector<XmlNode> children;
 };
 
+// The walk looks no deeper than a value's grandchildren: document, root,
+// its children, entries, their children and grandchildren. The tree keeps
+// only those levels, so that neither its size nor the recursion that frees
+// it follows the depth of the file.
+constexpr size_t kLevelsKept = 6;
+
 std::optional<XmlNode> parseDocument(const QByteArray& bytes)
 {
     QXmlStreamReader xml(bytes);
@@ -67,22 +81,36 @@ std::optional<XmlNode> parseDocument(const QByteArray& bytes)
     // Only the innermost open element gets children, so the pointers to its
     // ancestors stay valid.
     std::vector<XmlNode*> open{&document};
+    // Open elements below the kept levels, which are only counted.
+    size_t unkept = 0;
+    const auto keep = [&](XmlNode node) {
+        if (unkept == 0 && open.size() < kLevelsKept) {
+            open.back()->children.push_back(std::move(node));
+            return true;
+        }
+        return false;
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
-            open.back()->children.push_back(XmlNode{true, xml.qualifiedName().toString(), {}, {}});
-            open.push_back(&open.back()->children.back());
+            if (keep(XmlNode{true, xml.qualifiedName().toString(), {}, {}}))
+                open.push_back(&open.back()->children.back());
+            else
+                ++unkept;
             break;
         case QXmlStreamReader::EndElement:
-            open.pop_back();
+            if (unkept > 0)
+                --unkept;
+            else
+                open.pop_back();
             break;
         case QXmlStreamReader::Characters:
             // Blanks between elements carry no meaning.
             if (!xml.isWhitespace())
-                open.back()->children.push_back(XmlNode{false, QStringLiteral("#text"), xml.text().toString(), {}});
+                keep(XmlNode{false, QStringLiteral("#text"), xml.text().toString(), {}});
             break;
         case QXmlStreamReader::Comment:
-            open.back()->children.push_back(XmlNode{false, QStringLiteral("#comment"), xml.text().toString(), {}});
+            keep(XmlNode{false, QStringLiteral("#comment"), xml.text().toString(), {}});
             break;
         default:
             break;
@@ -164,6 +192,34 @@ void readEntries(const std::vector<XmlNode>& nodes, Settings& settings)
     }
 }
 
+// ---- The file itself
+
+// The file's bytes, when it is a regular file of at most
+// kLargestConfigurationFile bytes that reads without error.
+std::optional<QByteArray> boundedContent(QFile& file)
+{
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestConfigurationFile)
+        return std::nullopt;
+    // One byte more than its size shows a file that grew since.
+    const QByteArray content = file.read(status.st_size + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > status.st_size)
+        return std::nullopt;
+    return content;
+}
+
+// Before a save replaces a file that cannot be read, that file moves aside
+// to "<name>.unreadable" (replacing an older one), so that nothing the user
+// had is lost without a trace. False when it cannot be moved.
+bool keepUnreadableFile(const QString& path)
+{
+    if (loadConfiguration(path))
+        return true;
+    return std::rename(QFile::encodeName(path).constData(),
+                       QFile::encodeName(path + QLatin1String(kUnreadableSuffix)).constData())
+        == 0;
+}
+
 } // namespace
 
 QVariant check(const QVariant& value)
@@ -215,12 +271,12 @@ QByteArray configurationDocument(const Settings& settings, const QString& versio
     return document;
 }
 
-Settings readConfiguration(const QByteArray& document)
+std::optional<Settings> readConfiguration(const QByteArray& document)
 {
-    Settings settings;
     const std::optional<XmlNode> tree = parseDocument(document);
     if (!tree)
-        return settings;
+        return std::nullopt;
+    Settings settings;
     const auto root = std::find_if(tree->children.begin(), tree->children.end(),
                                    [](const XmlNode& node) { return node.isElement; });
     if (root == tree->children.end())
@@ -233,6 +289,8 @@ Settings readConfiguration(const QByteArray& document)
 
 bool saveConfiguration(const QString& path, const Settings& settings, const QString& version)
 {
+    if (!keepUnreadableFile(path))
+        return false;
     const QByteArray document = configurationDocument(settings, version);
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in the count:
@@ -242,12 +300,35 @@ bool saveConfiguration(const QString& path, const Settings& settings, const QStr
         && file.commit();
 }
 
-Settings loadConfiguration(const QString& path)
+std::optional<Settings> loadConfiguration(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readConfiguration(file.readAll());
+    // Not blocking, so that opening a pipe returns at once; what is not a
+    // regular file is refused right after.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? std::optional<Settings>(Settings{}) : std::nullopt;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> content = boundedContent(file);
+    return content ? readConfiguration(*content) : std::nullopt;
+}
+
+void removeLeftoverSaves(const QString& path)
+{
+    const QFileInfo file(path);
+    QDir folder = file.dir();
+    // The atomic save's temporary file bears the settings file's name and
+    // six letters or digits; it is left behind when the program is killed
+    // between giving it that name and renaming it over the settings.
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
 }
 
 bool fitsAScreen(const WindowPosition& position, int width, int height, const QList<QRect>& availableAreas)

@@ -32,6 +32,11 @@ struct Settings {
 };
 
 inline constexpr auto kConfigurationFileName = "Configurations.plist";
+// Where a settings file that could not be read is kept, beside it.
+inline constexpr auto kUnreadableSuffix = ".unreadable";
+// A real settings file is about a kilobyte; a larger one than this is not
+// read at all.
+inline constexpr qint64 kLargestConfigurationFile = 1 << 20;
 
 // A Boolean gives its text "true" or "false"; a text gives True when it is
 // "1" or "true" in any letter case, else False; anything else gives an empty
@@ -45,13 +50,20 @@ qint64 wholeNumber(const QString& text);
 
 // The document for a snapshot, version going into the root's attribute.
 QByteArray configurationDocument(const Settings& settings, const QString& version);
-// What a document holds; nothing at all when it is not well-formed XML.
-Settings readConfiguration(const QByteArray& document);
+// What a document holds; nothing when it is not well-formed XML. The
+// reader keeps only the levels it looks at, so any depth is safe.
+std::optional<Settings> readConfiguration(const QByteArray& document);
 
 // Replaces the file in one step, so that a failed save leaves the old one.
+// A file there that cannot be read is first kept beside it, under the
+// unreadable suffix; when that fails, nothing is saved.
 bool saveConfiguration(const QString& path, const Settings& settings, const QString& version);
-// A file that is missing or cannot be read holds nothing.
-Settings loadConfiguration(const QString& path);
+// A missing file holds no settings. Nothing when the file cannot be read:
+// it is not a regular file, is larger than kLargestConfigurationFile, or is
+// not well-formed XML. It never blocks.
+std::optional<Settings> loadConfiguration(const QString& path);
+// Removes what saves that were killed midway left beside the file.
+void removeLeftoverSaves(const QString& path);
 
 // Whether a window of that size at that position lies wholly inside one of
 // the screens' available areas.

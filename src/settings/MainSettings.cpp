@@ -149,8 +149,11 @@ void Main::SubConfigRead()
     // mode and the sound are applied in every case so that the window opens
     // fully set up.
     const QString path = configurationPath();
-    if (!path.isEmpty())
-        applyStoredSettings(*this, loadConfiguration(path));
+    if (!path.isEmpty()) {
+        removeLeftoverSaves(path);
+        // The next close keeps a file that cannot be read beside the new one.
+        applyStoredSettings(*this, loadConfiguration(path).value_or(Settings{}));
+    }
     SubIsFloating(IsFloatingWindow);
     SubSoundSelect(SoundSelect);
 }

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FileContent.h"
 #include "settings/ConfigurationFile.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Settings)
 Q_DECLARE_METATYPE(QList<QRect>)
@@ -26,6 +28,11 @@ char* toString(const Settings& s)
                        .constData());
 }
 
+char* toString(const std::optional<Settings>& s)
+{
+    return s ? toString(*s) : qstrdup("nothing read");
+}
+
 namespace {
 
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
@@ -41,10 +48,22 @@ const Settings kFullSnapshot{.MainFrame = WindowPosition{-250, 37},
                              .IsFloatingWindow = false};
 
 // A property list around the given entries.
-QByteArray plist(const char* entries)
+QByteArray plist(const QByteArray& entries)
 {
-    return QByteArray("<plist version=\"1\"><dict>") + entries + "</dict></plist>";
+    return "<plist version=\"1\"><dict>" + entries + "</dict></plist>";
 }
+
+// Elements nested that deep, each closed when closed is set.
+QByteArray nested(int depth, bool closed)
+{
+    return QByteArray("<a>").repeated(depth) + (closed ? QByteArray("</a>").repeated(depth) : QByteArray());
+}
+
+QString pathIn(const QTemporaryDir& folder, const QString& name)
+{
+    return QDir(folder.path()).filePath(name);
+}
+
 
 // Makes every write past the first bytes of a file fail, as a full disk would.
 class TinyFileSizeLimit {
@@ -147,7 +166,7 @@ private slots:
     void readsWhatItWrote()
     {
         QFETCH(Settings, settings);
-        QCOMPARE(readConfiguration(configurationDocument(settings, QStringLiteral("1.0"))), settings);
+        QCOMPARE(readConfiguration(configurationDocument(settings, QStringLiteral("1.0"))), std::optional(settings));
     }
 
     void readsValueShapes_data()
@@ -206,16 +225,23 @@ private slots:
             << QByteArray("<plist><key>SoundSelect</key><integer>3</integer></plist>") << Settings{};
         QTest::newRow("entries nested deeper")
             << plist("<dict><key>SoundSelect</key><integer>3</integer></dict>") << Settings{};
+        QTest::newRow("nested a million deep among the entries")
+            << plist("<key>LastHours</key><integer>3</integer>" + nested(1'000'000, true)
+                     + "<key>SoundSelect</key><integer>4</integer>")
+            << Settings{.LastHours = 3, .SoundSelect = 4};
+        QTest::newRow("value nested deep")
+            << plist("<key>LastHours</key><a><b>5</b>" + nested(100'000, true) + "</a>")
+            << Settings{.LastHours = 5};
     }
 
     void readsValueShapes()
     {
         QFETCH(QByteArray, document);
         QFETCH(Settings, expected);
-        QCOMPARE(readConfiguration(document), expected);
+        QCOMPARE(readConfiguration(document), std::optional(expected));
     }
 
-    void unreadableDocumentsHoldNothing_data()
+    void notWellFormedDocumentsReadAsNothing_data()
     {
         QTest::addColumn<QByteArray>("document");
         const QByteArray written = configurationDocument(kFullSnapshot, QStringLiteral("1.0"));
@@ -224,12 +250,16 @@ private slots:
         QTest::newRow("truncated") << written.left(written.indexOf("ShowSeconds"));
         QTest::newRow("mismatched tags") << plist("<key>LastHours</key><integer>3</string>");
         QTest::newRow("comment only") << QByteArray("<!--ZR Timer configuration file-->");
+        QByteArray invalidUtf8 = written;
+        invalidUtf8[written.indexOf("LastHours")] = char(0xff);
+        QTest::newRow("one invalid UTF-8 byte") << invalidUtf8;
+        QTest::newRow("deep levels left open") << plist(nested(100'000, false));
     }
 
-    void unreadableDocumentsHoldNothing()
+    void notWellFormedDocumentsReadAsNothing()
     {
         QFETCH(QByteArray, document);
-        QCOMPARE(readConfiguration(document), Settings{});
+        QCOMPARE(readConfiguration(document), std::nullopt);
     }
 
     void wholeNumber_data()
@@ -324,7 +354,7 @@ private slots:
             TinyFileSizeLimit diskFull;
             QVERIFY(!saveConfiguration(path, Settings{.LastHours = 5}, QStringLiteral("1.0")));
         }
-        QCOMPARE(loadConfiguration(path), kFullSnapshot);
+        QCOMPARE(loadConfiguration(path), std::optional(kFullSnapshot));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kConfigurationFileName});
     }
 
@@ -342,7 +372,85 @@ private slots:
     void missingFileHoldsNothing()
     {
         QTemporaryDir folder;
-        QCOMPARE(loadConfiguration(QDir(folder.path()).filePath(QStringLiteral("none.plist"))), Settings{});
+        QCOMPARE(loadConfiguration(QDir(folder.path()).filePath(QStringLiteral("none.plist"))), std::optional(Settings{}));
+    }
+
+    void saveKeepsAFileThatCannotBeReadBesideIt_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray written = configurationDocument(kFullSnapshot, QStringLiteral("1.0"));
+        QByteArray invalidUtf8 = written;
+        invalidUtf8[written.indexOf("LastHours")] = char(0xff);
+        QTest::newRow("cut before its end") << written.left(written.indexOf("</dict>"));
+        QTest::newRow("one invalid UTF-8 byte") << invalidUtf8;
+        QTest::newRow("too large") << written + QByteArray(kLargestConfigurationFile, ' ');
+    }
+
+    void saveKeepsAFileThatCannotBeReadBesideIt()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString path = pathIn(folder, QLatin1String(kConfigurationFileName));
+        const QString kept = path + QLatin1String(kUnreadableSuffix);
+        writeFile(kept, "an older copy");
+        writeFile(path, content);
+
+        QVERIFY(saveConfiguration(path, Settings{.LastHours = 7}, QStringLiteral("1.0")));
+
+        QCOMPARE(contentOf(kept), content);
+        QCOMPARE(loadConfiguration(path), std::optional(Settings{.LastHours = 7}));
+        // Once kept, the file is replaced like any other at the next save.
+        QVERIFY(saveConfiguration(path, Settings{.LastHours = 8}, QStringLiteral("1.0")));
+        QCOMPARE(contentOf(kept), content);
+    }
+
+    void saveKeepsNothingOfAFileThatReads_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("our own file") << configurationDocument(kFullSnapshot, QStringLiteral("1.0"));
+        QTest::newRow("well-formed but not ours") << QByteArray("<html><body/></html>");
+    }
+
+    void saveKeepsNothingOfAFileThatReads()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString path = pathIn(folder, QLatin1String(kConfigurationFileName));
+        if (!content.isNull())
+            writeFile(path, content);
+        QVERIFY(saveConfiguration(path, Settings{.LastHours = 7}, QStringLiteral("1.0")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kConfigurationFileName});
+    }
+
+    void saveOverAPipeMovesThePipeAside()
+    {
+        QTemporaryDir folder;
+        const QString path = pathIn(folder, QLatin1String(kConfigurationFileName));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(saveConfiguration(path, Settings{.LastHours = 7}, QStringLiteral("1.0")));
+        QCOMPARE(loadConfiguration(path), std::optional(Settings{.LastHours = 7}));
+        struct stat kept {};
+        QCOMPARE(lstat(QFile::encodeName(path + QLatin1String(kUnreadableSuffix)).constData(), &kept), 0);
+        QVERIFY(S_ISFIFO(kept.st_mode));
+    }
+
+    void leftoverSavesAreRemoved()
+    {
+        QTemporaryDir folder;
+        const QString path = pathIn(folder, QLatin1String(kConfigurationFileName));
+        const QStringList others{QStringLiteral("Configurations.plist"), QStringLiteral("Configurations.plist.unreadable"),
+                                 QStringLiteral("Configurations.plist.abc"), QStringLiteral("Configurations.plist.a-b_cd"),
+                                 QStringLiteral("Other.plist.xLHCYZ"), QStringLiteral("notes.txt")};
+        for (const QString& name : others + QStringList{QStringLiteral("Configurations.plist.xLHCYZ"),
+                                                        QStringLiteral("Configurations.plist.09azAZ")})
+            writeFile(pathIn(folder, name), "x");
+
+        removeLeftoverSaves(path);
+
+        QStringList expected = others;
+        expected.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 };
 

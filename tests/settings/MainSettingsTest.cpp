@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "FileContent.h"
 #include "MainFixture.h"
 #include "controls/GraphicLabel.h"
 #include "platform/System.h"
@@ -40,13 +41,6 @@ QByteArray positionFile(qint64 left, qint64 top)
 QString configurationPath(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).filePath(QLatin1String(kConfigurationFileName));
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace
@@ -214,7 +208,7 @@ private slots:
             f.main.setTop(400);
         }
         QCOMPARE(loadConfiguration(configurationPath(folder)),
-                 (Settings{.MainFrame = WindowPosition{300, 400},
+                 std::optional(Settings{.MainFrame = WindowPosition{300, 400},
                            .LastHours = 2,
                            .LastMinutes = 5,
                            .LastSecondes = 7,
@@ -234,6 +228,27 @@ private slots:
         QCOMPARE(QPoint(f.main.left(), f.main.top()), QPoint(300, 400));
         QVERIFY(f.main.ZRButtonStart->IsStarted);
         QCOMPARE(f.main.TimerValue, 2 * 3600 + 10 * 60 + 7);
+    }
+
+    void openAndCloseOverADamagedFileAndALeftoverSave()
+    {
+        QTemporaryDir folder;
+        setSettingsFolderForTesting(folder.path());
+        const QString path = configurationPath(folder);
+        const QString leftover = path + QStringLiteral(".xLHCYZ");
+        const QByteArray damaged = configurationDocument(kStored, QStringLiteral("1")).chopped(16);
+        writeFile(path, damaged);
+        writeFile(leftover, "a save killed midway");
+        {
+            MainFixture f;
+            QVERIFY(!QFile::exists(leftover));
+            QCOMPARE(f.main.SoundSelect, 9);
+            f.setDuration(1, 2, 3);
+        }
+        QCOMPARE(contentOf(path + QLatin1String(kUnreadableSuffix)), damaged);
+        const std::optional<Settings> saved = loadConfiguration(path);
+        QVERIFY(saved);
+        QCOMPARE(saved->LastMinutes, 2);
     }
 
     void closeWithoutDataFolderWritesNowhere()
