@@ -31,6 +31,8 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
 
 PainterGraphics::PainterGraphics(QPaintDevice& device, double width, double height, double deviceScale)
     : ownedPainter_(std::make_unique<QPainter>(&device)), painter_(ownedPainter_.get()),
+      base_(QTransform::fromScale(deviceScale / device.devicePixelRatioF(),
+                                  deviceScale / device.devicePixelRatioF())),
       width_(width), height_(height), deviceScale_(deviceScale)
 {
     painter_->setRenderHint(QPainter::Antialiasing);
@@ -181,21 +183,79 @@ void PainterGraphics::fillPolygon(const QVector<QPointF>& points)
     painter_->drawPolygon(points.constData(), int(points.size()));
 }
 
+void PainterGraphics::fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                              double sweep)
+{
+    applyState();
+    constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
+    QPainterPath sector(QPointF(cx, cy));
+    // Qt's angles grow anticlockwise.
+    sector.arcTo(QRectF(cx - w / 2, cy - h / 2, w, h), -(rotation + start) * kDegreesPerRadian,
+                 -sweep * kDegreesPerRadian);
+    sector.closeSubpath();
+    painter_->drawPath(sector);
+}
+
 void PainterGraphics::drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
                                   double sx, double sy, double sw, double sh)
 {
     applyState();
-    painter_->drawImage(QRectF(dx, dy, dw, dh), pic.image(), QRectF(sx, sy, sw, sh));
+    const QRectF destination(dx, dy, dw, dh);
+    const QRectF source(sx, sy, sw, sh);
+    const QTransform toDevice = painter_->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        painter_->drawImage(destination, pic.image(), source);
+        return;
+    }
+    const QSizeF pixels = toDevice.mapRect(destination).size();
+    if (pixels.width() * 2 <= sw && pixels.height() * 2 <= sh) {
+        // Scaling a picture far down by sampling drops thin lines: average it down first.
+        const QImage shrunk = pic.image().copy(source.toRect()).scaled(
+            qRound(pixels.width()), qRound(pixels.height()), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+        drawPictureAtPixelSize(shrunk, destination, shrunk.rect());
+    } else if (qFuzzyCompare(pixels.width(), sw) && qFuzzyCompare(pixels.height(), sh)) {
+        drawPictureAtPixelSize(pic.image(), destination, source);
+    } else {
+        painter_->drawImage(destination, pic.image(), source);
+    }
+}
+
+// One picture pixel to one device pixel: smoothing would only cost.
+void PainterGraphics::drawPictureAtPixelSize(const QImage& image, const QRectF& destination,
+                                             const QRectF& source)
+{
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_->drawImage(destination, image, source);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 std::unique_ptr<Graphics> PainterGraphics::clip(double x, double y, double w, double h)
+{
+    auto child = childAt(x, y, w, h);
+    painter_->setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
+    return child;
+}
+
+std::unique_ptr<Graphics> PainterGraphics::clipRoundRect(double x, double y, double w, double h,
+                                                         double arcW, double arcH)
+{
+    auto child = childAt(x, y, w, h);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, w, h), arcW / 2, arcH / 2);
+    painter_->setClipPath(shape, Qt::IntersectClip);
+    return child;
+}
+
+// A context on this painter whose origin is (x, y) of this one; the painter
+// is put back when the child goes.
+std::unique_ptr<Graphics> PainterGraphics::childAt(double x, double y, double w, double h)
 {
     applyState();
     auto child = std::unique_ptr<PainterGraphics>(
         new PainterGraphics(*painter_, w, h, deviceScale_, *this));
     child->base_ = QTransform::fromTranslate(x, y) * QTransform::fromScale(scaleX_, scaleY_) * base_;
     painter_->setTransform(child->base_);
-    painter_->setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
     return child;
 }
 
