@@ -1,6 +1,7 @@
 #include "PainterGraphics.h"
 
 #include "Picture.h"
+#include "TextImages.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -129,6 +130,9 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     QString shown = text;
     if (maxWidth > 0 && condense)
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
+    const double pixelSize = textSize_ > 0 ? textSize_ : defaultTextSize();
+    if (TextImages::draw(*painter_, f, pixelSize, color_.toQColor(), shown, QPointF(x, y)))
+        return;
     painter_->drawText(QPointF(x, y), shown);
 }
 
