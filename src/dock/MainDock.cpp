@@ -16,8 +16,8 @@ const char kDockOverlayPng[] =
 #include "dock/DockOverlayPng.inc"
     ;
 
-// The tile is laid out on 1024 points; its pixels are those of the largest
-// size the desktop shows, so that a redraw stays cheap.
+// The tile is laid out on 1024 points; its pixels are those of the tile's
+// drawing context, so that a redraw once a second stays cheap.
 constexpr int kTilePoints = 1024;
 constexpr double kCornerArc = 265;
 constexpr double kRotation = 4.71238898038469;
@@ -25,7 +25,7 @@ const Color kElapsed = Color::rgb(255, 128, 0);
 
 PicturePtr tilePicture()
 {
-    const int pixels = platform::DockTile::kSizes[0];
+    const int pixels = platform::DockTile::kDrawnSize;
     auto picture = std::make_shared<Picture>(pixels, pixels);
     picture->setResolution(72.0 * pixels / kTilePoints);
     return picture;

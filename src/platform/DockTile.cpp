@@ -14,7 +14,7 @@ PicturePtr& applicationIcon()
 
 Picture& tile()
 {
-    static Picture picture(kSizes[0], kSizes[0]);
+    static Picture picture(kDrawnSize, kDrawnSize);
     return picture;
 }
 
@@ -54,11 +54,8 @@ void update()
         return;
     const QImage& drawn = tile().image();
     QIcon icon;
-    for (const int size : kSizes) {
-        icon.addPixmap(QPixmap::fromImage(
-            size == drawn.width() ? drawn
-                                  : drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
+    for (const int size : kShownSizes)
+        icon.addPixmap(QPixmap::fromImage(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     QApplication::setWindowIcon(icon);
 }
 

@@ -11,10 +11,11 @@ namespace platform {
 // desktop shows in its task bar and switcher.
 namespace DockTile {
 
-// The sizes taskbars and switchers show, largest first. The tile is drawn at
-// the largest and handed over at each of them: never larger, as every update
-// travels to the display server in full.
-inline constexpr int kSizes[] = {128, 64, 48, 32};
+// The tile is drawn at 128 pixels and handed over at the sizes taskbars and
+// switchers show. Every update travels to the display server in full, once
+// a second: 64 pixels and below keep that to 30 kB.
+inline constexpr int kDrawnSize = 128;
+inline constexpr int kShownSizes[] = {64, 48, 32};
 
 void setApplicationIcon(const PicturePtr& icon);
 // Back to the application icon.
@@ -22,7 +23,7 @@ void reset();
 
 // Whether the program has a tile at all (a desktop to show it).
 bool exists();
-// A clear drawing context of the tile, kSizes[0] points wide and high.
+// A clear drawing context of the tile, kDrawnSize points wide and high.
 std::unique_ptr<Graphics> graphics();
 // Shows what was last drawn at once.
 void update();

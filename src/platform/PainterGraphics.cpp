@@ -146,17 +146,29 @@ void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
     painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
+// Qt's raster engine blends a see-through fill of more than 96 rows on its
+// thread pool, which wakes several threads for a few microseconds of work at
+// every repaint: such a fill goes in bands of 64 device rows instead.
 void PainterGraphics::fillRect(double x, double y, double w, double h)
 {
     applyState();
-    painter_->fillRect(QRectF(x, y, w, h), color_.toQColor());
+    const QColor color = color_.toQColor();
+    const double band = 64 / std::max(1e-9, std::abs(painter_->deviceTransform().m22()));
+    if (color.alpha() == 255 || h <= band) {
+        painter_->fillRect(QRectF(x, y, w, h), color);
+        return;
+    }
+    for (double top = y; top < y + h; top += band)
+        painter_->fillRect(QRectF(x, top, w, std::min(band, y + h - top)), color);
 }
 
+// Replacing the pixels with clear ones is a plain memory fill; the clear
+// composition mode would blend row by row.
 void PainterGraphics::clearRect(double x, double y, double w, double h)
 {
     applyState();
     const auto mode = painter_->compositionMode();
-    painter_->setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(QRectF(x, y, w, h), Qt::transparent);
     painter_->setCompositionMode(mode);
 }

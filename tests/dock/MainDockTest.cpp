@@ -37,9 +37,15 @@ QList<Text> textsOf(const RecordingGraphics& g)
     return texts;
 }
 
-QImage tileIcon()
+// The tile as drawn, at the size of its drawing context.
+QImage drawnTile(MainFixture& f)
 {
-    return QApplication::windowIcon().pixmap(128).toImage().convertToFormat(QImage::Format_ARGB32);
+    return f.main.DockIcon->image().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage shownIcon(int size)
+{
+    return QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 Color pixel(const QImage& image, int x, int y)
@@ -217,8 +223,8 @@ void MainDockTest::guardDrawsNothing()
     QVERIFY(!f.main.DockIcon);
 }
 
-// The tile goes to the desktop at the sizes taskbars use, the largest being
-// the whole 1024-point tile scaled into 128 x 128.
+// The whole 1024-point tile is drawn into the tile's 128 x 128 context and
+// goes to the desktop at the sizes taskbars use.
 void MainDockTest::handsOverTheSizesTaskbarsShow()
 {
     MainFixture f;
@@ -228,11 +234,14 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
     QVERIFY(f.main.DockIcon && f.main.DockMask);
     QCOMPARE(f.main.DockIcon->width(), 1024.0);
     QCOMPARE(f.main.DockIcon->graphics()->width(), 1024.0);
-    QCOMPARE(QApplication::windowIcon().availableSizes(),
-             (QList<QSize>{{128, 128}, {64, 64}, {48, 48}, {32, 32}}));
-    QCOMPARE(tileIcon(), f.main.DockIcon->image().convertToFormat(QImage::Format_ARGB32));
-    // The face is drawn: its frame, and the figures on it.
-    QCOMPARE(pixel(tileIcon(), 64, 12), Color::rgb(100, 100, 100));
+    QCOMPARE(f.main.DockIcon->pixelWidth(), 128);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
+    for (const int size : {64, 48, 32})
+        QCOMPARE(shownIcon(size), f.main.DockIcon->image()
+                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_ARGB32));
+    // The clock face's frame.
+    QCOMPARE(pixel(drawnTile(f), 64, 12), Color::rgb(100, 100, 100));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
@@ -254,7 +263,7 @@ void MainDockTest::sectorShowsInTheMarginOnly()
     f.main.ShowDockIcon = true;
     setCountdown(f, 359, remaining);
     f.main.SubDockIcon();
-    const QImage tile = tileIcon();
+    const QImage tile = drawnTile(f);
     const QList<QPoint> margin{{100, 3}, {124, 64}, {64, 124}, {3, 64}};
     for (int i = 0; i < margin.size(); ++i)
         QCOMPARE(pixel(tile, margin[i].x(), margin[i].y()), orange[i] ? kOrange : Color::rgb(232, 232, 232));
@@ -283,7 +292,7 @@ void MainDockTest::baseFollowsTheAppearance()
     f.main.SubDockIcon();
     platform::setDarkAppearanceForTesting(dark);
     f.main.SubDockIcon();
-    const QImage tile = tileIcon();
+    const QImage tile = drawnTile(f);
     QCOMPARE(pixel(tile, 3, 64), base);
     QCOMPARE(pixel(tile, 124, 64), kOrange);
 }
@@ -296,17 +305,17 @@ void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()
     f.setDuration(0, 5, 0);
     f.main.SubStart();
     f.time.advance(100 * kSecond);
-    const QImage lastTick = tileIcon();
+    const QImage lastTick = drawnTile(f);
     const double sweepAtPause = elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime);
 
     f.main.SubPause();
-    QCOMPARE(tileIcon(), lastTick);
+    QCOMPARE(drawnTile(f), lastTick);
     const qint64 paused = QApplication::windowIcon().cacheKey();
     f.time.advance(60 * kSecond);
     QCOMPARE(QApplication::windowIcon().cacheKey(), paused);
 
     f.main.SubResume();
-    QVERIFY(tileIcon() != lastTick);
+    QVERIFY(drawnTile(f) != lastTick);
     // The remaining time goes on where it stopped; the pause counts as elapsed.
     QCOMPARE(qint64(f.main.StopTime - f.main.IsTime), qint64(199));
     // 199 s left of a span now 60 s longer: 161 degrees where the pause left 121.
