@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -101,9 +102,20 @@ void PainterGraphics::applyState()
     painter_->setBrush(color_.toQColor());
 }
 
+// Measuring large text loads and hints its glyphs again every time (Qt keeps
+// no glyphs above 64 pixels); the figures measure the same few texts at every
+// repaint, so their widths are kept.
 double PainterGraphics::textWidth(const QString& text) const
 {
-    return QFontMetricsF(font(), painter_->device()).horizontalAdvance(text);
+    static QHash<QString, double> widths;
+    const QFont f = font();
+    const QString key = f.key() + QLatin1Char('|') + QString::number(painter_->device()->logicalDpiX())
+        + QLatin1Char('|') + text;
+    if (const auto found = widths.constFind(key); found != widths.constEnd())
+        return *found;
+    if (widths.size() >= 512)
+        widths.clear();
+    return *widths.insert(key, QFontMetricsF(f, painter_->device()).horizontalAdvance(text));
 }
 
 double PainterGraphics::textHeight(const QString& text, double wrapWidth) const

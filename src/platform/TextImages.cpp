@@ -1,10 +1,13 @@
 #include "TextImages.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 
 #include <cmath>
 
@@ -16,6 +19,7 @@ constexpr double kLargestCachedGlyph = 64;
 // sizes starts over rather than grow.
 constexpr int kMostImages = 64;
 constexpr int kMargin = 2;
+constexpr int kRowsAtATime = 12;
 
 struct TextImage {
     QImage image;
@@ -53,13 +57,23 @@ TextImage render(const QPainter& painter, const QFont& font, const QColor& color
     // The same resolution, so that the font has the same pixel size.
     image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    // The outline Qt fills for large text, filled a few rows at a time: a
+    // larger fill goes to Qt's thread pool.
+    // The outline comes at the primary screen's resolution; the device may have another.
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), font, text);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double resolution = device->logicalDpiY() / (screen ? double(qRound(screen->logicalDotsPerInchY())) : 96.0);
+    const QPainterPath onImage = QTransform::fromScale(scale * resolution, scale * resolution)
+                                     .map(outline)
+                                     .translated(QPointF(-box.topLeft()) + fraction);
     QPainter p(&image);
     p.setRenderHints(painter.renderHints());
-    p.translate(QPointF(-box.topLeft()) + fraction);
-    p.scale(scale, scale);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(QPointF(0, 0), text);
+    p.setPen(Qt::NoPen);
+    for (int top = 0; top < box.height(); top += kRowsAtATime) {
+        p.setClipRect(QRect(0, top, box.width(), kRowsAtATime));
+        p.fillPath(onImage, color);
+    }
     p.end();
     // Drawn one image pixel to one device pixel, whatever the device's ratio.
     image.setDevicePixelRatio(device->devicePixelRatioF());
