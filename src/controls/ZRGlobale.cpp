@@ -25,7 +25,6 @@ void ZRDrawIcon(platform::Graphics& g, const platform::PicturePtr& pic, int x, i
     platform::Picture mask = scaledWorkingPicture(*pic, s);
     {
         auto mg = mask.graphics();
-        mg->setScale(s, s);
         mg->setColor(platform::Color::rgb(255, 255, 255));
         mg->fillRect(0, 0, pic->width(), pic->height());
         mg->drawPicture(*pic, 0, 0);
@@ -34,7 +33,6 @@ void ZRDrawIcon(platform::Graphics& g, const platform::PicturePtr& pic, int x, i
     platform::Picture tint = scaledWorkingPicture(*pic, s);
     {
         auto tg = tint.graphics();
-        tg->setScale(s, s);
         tg->setColor(g.color());
         tg->fillRect(0, 0, pic->width(), pic->height());
     }

@@ -1,12 +1,85 @@
-// The dock tile's countdown: not drawn yet. The tile (the window icon here)
-// keeps the application icon; the countdown engine already calls these at
-// every start, pause, resume and tick.
+// The dock tile: while a countdown is started, the remaining time on a clock
+// face, with the elapsed share as an orange sector in the margin around it.
 #include "main/Main.h"
+
+#include "controls/ZRButtonSS.h"
+#include "controls/ZRGlobale.h"
+#include "dock/DockTileDrawing.h"
+#include "platform/DockTile.h"
+
+using platform::Color;
+using platform::Picture;
+using platform::PicturePtr;
+
+namespace {
+const char kDockOverlayPng[] =
+#include "dock/DockOverlayPng.inc"
+    ;
+
+// The tile is laid out on 1024 points; its pixels are those of the tile's
+// drawing context, so that a redraw once a second stays cheap.
+constexpr int kTilePoints = 1024;
+constexpr double kCornerArc = 265;
+constexpr double kRotation = 4.71238898038469;
+const Color kElapsed = Color::rgb(255, 128, 0);
+
+PicturePtr tilePicture()
+{
+    const int pixels = platform::DockTile::kDrawnSize;
+    auto picture = std::make_shared<Picture>(pixels, pixels);
+    picture->setResolution(72.0 * pixels / kTilePoints);
+    return picture;
+}
+
+// The clock face, scaled once from the embedded picture; empty when it does
+// not decode.
+PicturePtr clockFace()
+{
+    PicturePtr face = tilePicture();
+    if (const PicturePtr decoded = Picture::fromBase64Png(kDockOverlayPng)) {
+        face->graphics()->drawPicture(*decoded, 0, 0, kTilePoints, kTilePoints, 0, 0,
+                                      decoded->pixelWidth(), decoded->pixelHeight());
+    }
+    return face;
+}
+} // namespace
 
 void Main::SubDockIcon()
 {
+    if (!ZRButtonStart->IsStarted || !ShowDockIcon || !platform::DockTile::exists())
+        return;
+    if (!DockIcon || !DockMask) {
+        DockIcon = tilePicture();
+        DockMask = clockFace();
+    }
+    {
+        auto g = DockIcon->graphics();
+        const double w = g->width();
+        const double h = g->height();
+        g->clearRect(0, 0, w, h);
+        g->setColor(ZRGlobale::ZRmaskColor());
+        g->fillRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
+        {
+            // Clipped to the base, the sector never shows outside it.
+            auto base = g->clipRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
+            base->setColor(kElapsed);
+            SubElapsedTime(*base);
+        }
+        g->drawPicture(*DockMask, 0, 0);
+        drawTileTime(*g, StopTime - IsTime);
+    }
+    {
+        auto tile = platform::DockTile::graphics();
+        tile->drawPicture(*DockIcon, 0, 0, tile->width(), tile->height(), 0, 0, DockIcon->pixelWidth(),
+                          DockIcon->pixelHeight());
+    }
+    platform::DockTile::update();
 }
 
-void Main::SubElapsedTime(platform::Graphics&)
+void Main::SubElapsedTime(platform::Graphics& g)
 {
+    const double W = g.width();
+    const double H = g.height();
+    g.fillArc(double(qint64(W / 2)), double(qint64(H / 2)), 2 * W, 2 * H, kRotation, 0,
+              elapsedSweep(StartTime, StopTime, IsTime));
 }

@@ -25,6 +25,33 @@ void useBoldSystemFont(platform::Graphics& g, double size)
     g.setBold(true);
     g.setTextSize(size);
 }
+
+struct SizeFit {
+    QString pattern;
+    double room = 0;
+    double cap = 0;
+    double size = 0;
+    double width = 0;
+};
+
+// The largest even size below the cap at which the pattern fits g in the bold
+// interface font. The answer of the last search is kept: it changes only with
+// the view, while every size tried costs a font of its own.
+SizeFit fittingSize(platform::Graphics& g, const QString& pattern, double cap)
+{
+    static SizeFit last;
+    if (last.pattern == pattern && last.room == g.width() && last.cap == cap)
+        return last;
+    double size = 100;
+    double width = 0;
+    do {
+        size -= 2;
+        g.setTextSize(size);
+        width = g.textWidth(pattern);
+    } while (!((width < g.width() - 28 || size < 10) && size < cap));
+    last = SizeFit{pattern, g.width(), cap, size, width};
+    return last;
+}
 } // namespace
 
 void Main::paint(platform::Graphics& g)
@@ -92,15 +119,9 @@ void Main::CanvasShow_Paint(platform::Graphics& g)
         pattern = QStringLiteral("00:00:00");
     }
 
-    // The largest even size below the cap at which the pattern fits.
-    const double cap = winActive ? 80 : 100;
-    double size = 100;
-    double width = 0;
-    do {
-        size -= 2;
-        g.setTextSize(size);
-        width = g.textWidth(pattern);
-    } while (!((width < g.width() - 28 || size < 10) && size < cap));
+    const SizeFit fit = fittingSize(g, pattern, winActive ? 80 : 100);
+    const double width = fit.width;
+    g.setTextSize(fit.size);
 
     const double x = (g.width() - width) / 2;
     const double y = (g.height() + g.textAscent()) / 2 - 5;

@@ -11,6 +11,17 @@ PicturePtr& applicationIcon()
     static PicturePtr icon;
     return icon;
 }
+
+Picture& tile()
+{
+    static Picture picture(kDrawnSize, kDrawnSize);
+    return picture;
+}
+
+bool hasDesktop()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 } // namespace
 
 void setApplicationIcon(const PicturePtr& icon)
@@ -21,8 +32,31 @@ void setApplicationIcon(const PicturePtr& icon)
 
 void reset()
 {
-    if (applicationIcon() && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (applicationIcon() && hasDesktop())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(applicationIcon()->image())));
+}
+
+bool exists()
+{
+    return hasDesktop();
+}
+
+std::unique_ptr<Graphics> graphics()
+{
+    auto g = tile().graphics();
+    g->clearRect(0, 0, g->width(), g->height());
+    return g;
+}
+
+void update()
+{
+    if (!hasDesktop())
+        return;
+    const QImage& drawn = tile().image();
+    QIcon icon;
+    for (const int size : kShownSizes)
+        icon.addPixmap(QPixmap::fromImage(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace platform::DockTile

@@ -63,6 +63,11 @@ public:
     virtual void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
     virtual void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
     virtual void fillPolygon(const QVector<QPointF>& points) = 0;
+    // The arc shape: the sector of the ellipse of size w x h centred at
+    // (cx, cy) from the start angle over the sweep, in radians that grow
+    // clockwise from 3 o'clock, both turned further by rotation.
+    virtual void fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                         double sweep) = 0;
 
     // The picture's source rectangle, in its pixels, into the destination in points.
     virtual void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
@@ -71,6 +76,9 @@ public:
 
     // A context drawing into the rectangle (x, y, w, h) of this one, clipped to it.
     virtual std::unique_ptr<Graphics> clip(double x, double y, double w, double h) = 0;
+    // The same for the rounded rectangle with corner arcs arcW x arcH.
+    virtual std::unique_ptr<Graphics> clipRoundRect(double x, double y, double w, double h, double arcW,
+                                                    double arcH) = 0;
 };
 
 } // namespace platform

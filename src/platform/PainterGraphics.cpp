@@ -1,10 +1,12 @@
 #include "PainterGraphics.h"
 
 #include "Picture.h"
+#include "TextImages.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -32,6 +34,8 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
 
 PainterGraphics::PainterGraphics(QPaintDevice& device, double width, double height, double deviceScale)
     : ownedPainter_(std::make_unique<QPainter>(&device)), painter_(ownedPainter_.get()),
+      base_(QTransform::fromScale(deviceScale / device.devicePixelRatioF(),
+                                  deviceScale / device.devicePixelRatioF())),
       width_(width), height_(height), deviceScale_(deviceScale)
 {
     painter_->setRenderHint(QPainter::Antialiasing);
@@ -114,9 +118,20 @@ void PainterGraphics::applyState()
     painter_->setBrush(color_.toQColor());
 }
 
+// Measuring large text loads and hints its glyphs again every time (Qt keeps
+// no glyphs above 64 pixels); the figures measure the same few texts at every
+// repaint, so their widths are kept.
 double PainterGraphics::textWidth(const QString& text) const
 {
-    return QFontMetricsF(font(), painter_->device()).horizontalAdvance(text);
+    static QHash<QString, double> widths;
+    const QFont f = font();
+    const QString key = f.key() + QLatin1Char('|') + QString::number(painter_->device()->logicalDpiX())
+        + QLatin1Char('|') + text;
+    if (const auto found = widths.constFind(key); found != widths.constEnd())
+        return *found;
+    if (widths.size() >= 512)
+        widths.clear();
+    return *widths.insert(key, QFontMetricsF(f, painter_->device()).horizontalAdvance(text));
 }
 
 double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
@@ -143,6 +158,9 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     QString shown = text;
     if (maxWidth > 0 && condense)
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
+    const double pixelSize = textSize_ > 0 ? textSize_ : defaultTextSize();
+    if (TextImages::draw(*painter_, f, pixelSize, color_.toQColor(), shown, QPointF(x, y)))
+        return;
     painter_->drawText(QPointF(x, y), shown);
 }
 
@@ -176,17 +194,29 @@ void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
     painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
+// Qt's raster engine blends a see-through fill of more than 96 rows on its
+// thread pool, which wakes several threads for a few microseconds of work at
+// every repaint: such a fill goes in bands of 64 device rows instead.
 void PainterGraphics::fillRect(double x, double y, double w, double h)
 {
     applyState();
-    painter_->fillRect(QRectF(x, y, w, h), color_.toQColor());
+    const QColor color = color_.toQColor();
+    const double band = 64 / std::max(1e-9, std::abs(painter_->deviceTransform().m22()));
+    if (color.alpha() == 255 || h <= band) {
+        painter_->fillRect(QRectF(x, y, w, h), color);
+        return;
+    }
+    for (double top = y; top < y + h; top += band)
+        painter_->fillRect(QRectF(x, top, w, std::min(band, y + h - top)), color);
 }
 
+// Replacing the pixels with clear ones is a plain memory fill; the clear
+// composition mode would blend row by row.
 void PainterGraphics::clearRect(double x, double y, double w, double h)
 {
     applyState();
     const auto mode = painter_->compositionMode();
-    painter_->setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(QRectF(x, y, w, h), Qt::transparent);
     painter_->setCompositionMode(mode);
 }
@@ -217,21 +247,79 @@ void PainterGraphics::fillPolygon(const QVector<QPointF>& points)
     painter_->drawPolygon(points.constData(), int(points.size()));
 }
 
+void PainterGraphics::fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                              double sweep)
+{
+    applyState();
+    constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
+    QPainterPath sector(QPointF(cx, cy));
+    // Qt's angles grow anticlockwise.
+    sector.arcTo(QRectF(cx - w / 2, cy - h / 2, w, h), -(rotation + start) * kDegreesPerRadian,
+                 -sweep * kDegreesPerRadian);
+    sector.closeSubpath();
+    painter_->drawPath(sector);
+}
+
 void PainterGraphics::drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
                                   double sx, double sy, double sw, double sh)
 {
     applyState();
-    painter_->drawImage(QRectF(dx, dy, dw, dh), pic.image(), QRectF(sx, sy, sw, sh));
+    const QRectF destination(dx, dy, dw, dh);
+    const QRectF source(sx, sy, sw, sh);
+    const QTransform toDevice = painter_->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        painter_->drawImage(destination, pic.image(), source);
+        return;
+    }
+    const QSizeF pixels = toDevice.mapRect(destination).size();
+    if (pixels.width() * 2 <= sw && pixels.height() * 2 <= sh) {
+        // Scaling a picture far down by sampling drops thin lines: average it down first.
+        const QImage shrunk = pic.image().copy(source.toRect()).scaled(
+            qRound(pixels.width()), qRound(pixels.height()), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+        drawPictureAtPixelSize(shrunk, destination, shrunk.rect());
+    } else if (qFuzzyCompare(pixels.width(), sw) && qFuzzyCompare(pixels.height(), sh)) {
+        drawPictureAtPixelSize(pic.image(), destination, source);
+    } else {
+        painter_->drawImage(destination, pic.image(), source);
+    }
+}
+
+// One picture pixel to one device pixel: smoothing would only cost.
+void PainterGraphics::drawPictureAtPixelSize(const QImage& image, const QRectF& destination,
+                                             const QRectF& source)
+{
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_->drawImage(destination, image, source);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 std::unique_ptr<Graphics> PainterGraphics::clip(double x, double y, double w, double h)
+{
+    auto child = childAt(x, y, w, h);
+    painter_->setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
+    return child;
+}
+
+std::unique_ptr<Graphics> PainterGraphics::clipRoundRect(double x, double y, double w, double h,
+                                                         double arcW, double arcH)
+{
+    auto child = childAt(x, y, w, h);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, w, h), arcW / 2, arcH / 2);
+    painter_->setClipPath(shape, Qt::IntersectClip);
+    return child;
+}
+
+// A context on this painter whose origin is (x, y) of this one; the painter
+// is put back when the child goes.
+std::unique_ptr<Graphics> PainterGraphics::childAt(double x, double y, double w, double h)
 {
     applyState();
     auto child = std::unique_ptr<PainterGraphics>(
         new PainterGraphics(*painter_, w, h, deviceScale_, *this));
     child->base_ = QTransform::fromTranslate(x, y) * QTransform::fromScale(scaleX_, scaleY_) * base_;
     painter_->setTransform(child->base_);
-    painter_->setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
     return child;
 }
 

@@ -14,7 +14,9 @@ class PainterGraphics : public Graphics {
 public:
     // Draws with an existing painter; width and height are in points.
     PainterGraphics(QPainter& painter, double width, double height, double deviceScale);
-    // Owns a painter on the device (a picture's image).
+    // Owns a painter on the device (a picture's image); the part of
+    // deviceScale that the device's own pixel ratio does not give is applied
+    // here, so that width and height stay in points.
     PainterGraphics(QPaintDevice& device, double width, double height, double deviceScale);
     ~PainterGraphics() override;
 
@@ -49,9 +51,13 @@ public:
     void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void fillPolygon(const QVector<QPointF>& points) override;
+    void fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                 double sweep) override;
     void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh, double sx,
                      double sy, double sw, double sh) override;
     std::unique_ptr<Graphics> clip(double x, double y, double w, double h) override;
+    std::unique_ptr<Graphics> clipRoundRect(double x, double y, double w, double h, double arcW,
+                                            double arcH) override;
 
     // The font this context draws with: "System" resolved, size in points.
     QFont font() const;
@@ -65,6 +71,8 @@ private:
     void applyState();
     double defaultTextSize() const;
     bool isSmallSystemFont() const;
+    std::unique_ptr<Graphics> childAt(double x, double y, double w, double h);
+    void drawPictureAtPixelSize(const QImage& image, const QRectF& destination, const QRectF& source);
 
     std::unique_ptr<QPainter> ownedPainter_;
     QPainter* painter_;

@@ -39,7 +39,7 @@ void Picture::setResolution(double pixelsPerInch)
 
 std::unique_ptr<Graphics> Picture::graphics()
 {
-    return std::make_unique<PainterGraphics>(image_, image_.width(), image_.height(), 1.0);
+    return std::make_unique<PainterGraphics>(image_, width(), height(), resolution_ / 72);
 }
 
 void Picture::applyMask(const Picture& mask)

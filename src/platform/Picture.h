@@ -30,7 +30,7 @@ public:
     double resolution() const { return resolution_; }
     void setResolution(double pixelsPerInch);
 
-    // Draws into the picture; its coordinates are pixels until a scale is set.
+    // Draws into the picture in points: width() x height(), at its resolution.
     std::unique_ptr<Graphics> graphics();
 
     // Uses the grey levels of mask as this picture's coverage: black keeps a

@@ -92,6 +92,13 @@ void RecordingGraphics::fillPolygon(const QVector<QPointF>& points)
     PainterGraphics::fillPolygon(points);
 }
 
+void RecordingGraphics::fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                                double sweep)
+{
+    record(QStringLiteral("arc"), {cx, cy, w, h, rotation, start, sweep});
+    PainterGraphics::fillArc(cx, cy, w, h, rotation, start, sweep);
+}
+
 void RecordingGraphics::drawPicture(const Picture& pic, double dx, double dy, double dw, double dh,
                                     double sx, double sy, double sw, double sh)
 {

@@ -21,7 +21,8 @@ struct RecordingImage {
 class RecordingGraphics : private detail::RecordingImage, public PainterGraphics {
 public:
     struct Op {
-        QString kind; // "text", "textbox", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon", "picture"
+        QString kind; // "text", "textbox", "rect", "clear", "oval", "roundrect", "stroke-roundrect", "line", "polygon",
+                      // "arc", "picture"
         QVector<double> args;
         QString text;
         Color color;
@@ -47,6 +48,8 @@ public:
     void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void fillPolygon(const QVector<QPointF>& points) override;
+    void fillArc(double cx, double cy, double w, double h, double rotation, double start,
+                 double sweep) override;
     void drawPicture(const Picture& pic, double dx, double dy, double dw, double dh, double sx,
                      double sy, double sw, double sh) override;
 

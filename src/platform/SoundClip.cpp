@@ -1,11 +1,13 @@
 #include "SoundClip.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <SDL.h>
 #include <mpg123.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -24,37 +26,63 @@ struct Mpg123Deleter {
     void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 
-// The whole file as interleaved 16-bit stereo at kRate; empty when it is not
-// an mp3 stream (mpg123 reports text files and folders as streams without
-// frames, so empty stands for every failure).
-Samples decodeMp3(const QString& path)
+std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(const QString& path)
 {
     int error = MPG123_OK;
     std::unique_ptr<mpg123_handle, Mpg123Deleter> handle(mpg123_new(nullptr, &error));
     if (!handle)
-        return {};
+        return nullptr;
     mpg123_handle* mh = handle.get();
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     mpg123_format_none(mh);
     mpg123_format(mh, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
     if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK)
-        return {};
+        return nullptr;
+    return handle;
+}
 
-    Samples samples;
-    unsigned char buffer[32768];
+// Decodes the file in steps of bufferBytes until take() returns false or the
+// stream ends; false when it is not an mp3 stream (mpg123 reports text files
+// and folders as streams without frames).
+bool readMp3(const QString& path, size_t bufferBytes, const std::function<bool(const qint16*, size_t)>& take)
+{
+    const auto handle = openMp3(path);
+    if (!handle)
+        return false;
+    std::vector<unsigned char> buffer(bufferBytes);
+    bool decodedAny = false;
     for (;;) {
         size_t done = 0;
-        const int result = mpg123_read(mh, buffer, sizeof buffer, &done);
-        const auto* decoded = reinterpret_cast<const qint16*>(buffer);
-        samples.insert(samples.end(), decoded, decoded + done / sizeof(qint16));
-        if (result == MPG123_DONE)
-            break;
-        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            samples.clear();
-            break;
+        const int result = mpg123_read(handle.get(), buffer.data(), buffer.size(), &done);
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT && result != MPG123_DONE)
+            return false;
+        if (done > 0) {
+            decodedAny = true;
+            if (!take(reinterpret_cast<const qint16*>(buffer.data()), done / sizeof(qint16)))
+                return true;
         }
+        if (result == MPG123_DONE)
+            return decodedAny;
     }
-    mpg123_close(mh);
+}
+
+// Opening only checks that the file gives sound: its first frame.
+bool isMp3(const QString& path)
+{
+    return readMp3(path, 4608, [](const qint16*, size_t) { return false; });
+}
+
+// The whole file as interleaved 16-bit stereo at kRate; empty on failure.
+Samples decodeMp3(const QString& path)
+{
+    Samples samples;
+    const bool whole = readMp3(path, 32768, [&samples](const qint16* decoded, size_t count) {
+        samples.insert(samples.end(), decoded, decoded + count);
+        return true;
+    });
+    if (!whole)
+        return {};
+    samples.shrink_to_fit();
     return samples;
 }
 
@@ -87,25 +115,40 @@ public:
     // With the mutex held.
     void addPlaying(DecodedClip* clip);
     void removePlaying(DecodedClip* clip);
+    void addKnown(DecodedClip* clip) { known_.push_back(clip); }
+    void removeKnown(DecodedClip* clip);
 
 private:
     static void SDLCALL callback(void* userdata, Uint8* stream, int length);
     void mix(qint16* out, size_t count);
 
+    // On the audio thread: once the last clip has run out, the
+    // user-interface thread is asked to close the device and free the sound.
+    void closeLaterOnceSilent();
+
     std::mutex mutex_;
     std::vector<DecodedClip*> playing_;
+    std::vector<DecodedClip*> known_;
+    bool closeAsked_ = false;
     bool audioInitialised_ = false;
     SDL_AudioDeviceID device_ = 0;
 };
 
+// A clip decoded when it is played, and freed again once it has stopped or
+// run out: twelve sounds would otherwise hold megabytes for nothing.
 class DecodedClip final : public SoundClip {
 public:
-    explicit DecodedClip(Samples samples) : samples_(std::move(samples)) {}
+    explicit DecodedClip(QString path) : path_(std::move(path))
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        Mixer::shared().addKnown(this);
+    }
 
     ~DecodedClip() override
     {
         std::lock_guard lock(Mixer::shared().mutex());
         Mixer::shared().removePlaying(this);
+        Mixer::shared().removeKnown(this);
     }
 
     void setVolume(int volume) override
@@ -116,10 +159,14 @@ public:
 
     void play() override
     {
+        // Decoded before the device opens, so that the sound starts at once.
+        Samples decoded = needsDecoding() ? decodeMp3(path_) : Samples();
         Mixer& mixer = Mixer::shared();
         if (!mixer.start())
             return;
         std::lock_guard lock(mixer.mutex());
+        if (!decoded.empty())
+            samples_ = std::move(decoded);
         position_ = 0;
         playing_ = true;
         mixer.addPlaying(this);
@@ -164,8 +211,18 @@ public:
 
     bool playingLocked() const { return playing_; }
 
+    // With the mutex held, while the clip does not play.
+    void releaseSamplesLocked() { Samples().swap(samples_); }
+
 private:
-    const Samples samples_;
+    bool needsDecoding() const
+    {
+        std::lock_guard lock(Mixer::shared().mutex());
+        return samples_.empty();
+    }
+
+    const QString path_;
+    Samples samples_;
     size_t position_ = 0;
     int volume_ = 100;
     bool playing_ = false;
@@ -205,9 +262,31 @@ void Mixer::closeWhenIdle()
         std::lock_guard lock(mutex_);
         if (device_ == 0 || !playing_.empty())
             return;
+        for (DecodedClip* clip : known_)
+            clip->releaseSamplesLocked();
     }
     SDL_CloseAudioDevice(device_);
     device_ = 0;
+}
+
+void Mixer::closeLaterOnceSilent()
+{
+    if (!playing_.empty() || closeAsked_)
+        return;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    closeAsked_ = true;
+    QMetaObject::invokeMethod(
+        application,
+        [this] {
+            {
+                std::lock_guard lock(mutex_);
+                closeAsked_ = false;
+            }
+            closeWhenIdle();
+        },
+        Qt::QueuedConnection);
 }
 
 void Mixer::addPlaying(DecodedClip* clip)
@@ -219,6 +298,11 @@ void Mixer::addPlaying(DecodedClip* clip)
 void Mixer::removePlaying(DecodedClip* clip)
 {
     playing_.erase(std::remove(playing_.begin(), playing_.end(), clip), playing_.end());
+}
+
+void Mixer::removeKnown(DecodedClip* clip)
+{
+    known_.erase(std::remove(known_.begin(), known_.end(), clip), known_.end());
 }
 
 // SDL's thread is C: nothing may escape into it; a failed lock plays silence.
@@ -242,9 +326,12 @@ void Mixer::mix(qint16* out, size_t count)
             sum += clip->nextSample();
         out[i] = qint16(std::clamp(sum, -32768, 32767));
     }
+    const size_t before = playing_.size();
     playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
                                   [](DecodedClip* clip) { return !clip->playingLocked(); }),
                    playing_.end());
+    if (before > 0)
+        closeLaterOnceSilent();
 }
 
 SoundClip::Opener& opener()
@@ -259,10 +346,9 @@ std::unique_ptr<SoundClip> SoundClip::open(const QString& path)
 {
     if (opener())
         return opener()(path);
-    Samples samples = decodeMp3(path);
-    if (samples.empty())
+    if (!isMp3(path))
         return nullptr;
-    return std::make_unique<DecodedClip>(std::move(samples));
+    return std::make_unique<DecodedClip>(path);
 }
 
 void SoundClip::setOpenerForTesting(Opener newOpener)

@@ -81,6 +81,19 @@ bool waitUntil(const std::function<bool()>& condition)
 }
 } // namespace
 
+// SDL's audio thread runs exactly while the device is open.
+int audioThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudioP"))
+            ++count;
+    }
+    return count;
+}
+
 // The device is opened once per process, so the test without a device runs
 // before the one with the disk driver: the slots run in declaration order.
 class SoundClipTest : public QObject {
@@ -90,6 +103,7 @@ private slots:
     void opensOnlyMp3Streams();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
+    void closesTheDeviceOnceAClipHasPlayedToItsEnd();
 
 private:
     QTemporaryDir folder_;
@@ -167,6 +181,23 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     QVERIFY2(cut.span() > 0 && cut.span() < expected.span() - 44100, "the stop cut the first play");
     QVERIFY(qAbs(replay.span() - expected.span()) <= 4);
     QVERIFY(qAbs(replay.peak - expected.peak / 2) <= 1);
+}
+
+// An alarm nobody stops or asks about must not keep the device, and its
+// thread waking, once it has played.
+void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    QCOMPARE(audioThreads(), 0);
+    clip->play();
+    // The thread names itself as it starts; closing needs this thread's events.
+    QVERIFY(waitUntil([] { return audioThreads() == 1; }));
+    QVERIFY(QTest::qWaitFor([] { return audioThreads() == 0; }, 20000));
+    QVERIFY(!clip->isPlaying());
 }
 
 ZR_TEST_MAIN(SoundClipTest)

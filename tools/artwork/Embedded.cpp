@@ -133,6 +133,62 @@ QImage madeWithBadge(QColor ink)
     return art::solidInk(image, ink);
 }
 
+
+// Distance from the centre to the edge of a rounded square (half side a,
+// corner radius r) along the direction (dx, dy) of unit length.
+qreal roundedSquareReach(qreal a, qreal r, qreal dx, qreal dy)
+{
+    const qreal ax = std::abs(dx), ay = std::abs(dy);
+    const qreal straight = a / std::max(ax, ay);
+    const QPointF hit(straight * ax, straight * ay);
+    if (hit.x() <= a - r || hit.y() <= a - r)
+        return straight;
+    // Past the straight part: the ray meets the corner's circle.
+    const qreal c = a - r;
+    const qreal b = ax * c + ay * c;
+    return b + std::sqrt(b * b - (2 * c * c - r * r));
+}
+
+// The dock tile's clock face, drawn over the tile's base and elapsed sector:
+// only the margin outside its frame lets them show.
+QImage dockOverlay()
+{
+    constexpr int kSize = 1024;
+    constexpr qreal kOuter = 92, kFrame = 16, kRadius = 220;
+    constexpr qreal kSide = 931 - 92 + 1;
+    const QPointF centre(kOuter + kSide / 2, kOuter + kSide / 2);
+    QImage image = art::blank(kSize, kSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath outer;
+    outer.addRoundedRect(QRectF(kOuter, kOuter, kSide, kSide), kRadius, kRadius);
+    art::dropShadow(p, outer, QPointF(0, 2), 40, QColor(0, 0, 0, 128));
+    p.fillPath(outer, QColor(100, 100, 100));
+
+    const QRectF faceBox(kOuter + kFrame, kOuter + kFrame, kSide - 2 * kFrame, kSide - 2 * kFrame);
+    QPainterPath face;
+    face.addRoundedRect(faceBox, kRadius - kFrame, kRadius - kFrame);
+    QLinearGradient light(faceBox.topLeft(), faceBox.bottomLeft());
+    light.setColorAt(0, QColor(252, 253, 252));
+    light.setColorAt(1, QColor(235, 235, 234));
+    p.fillPath(face, light);
+
+    const qreal innerHalf = faceBox.width() / 2;
+    for (int tick = 0; tick < 60; ++tick) {
+        const qreal angle = tick * 6 * kPi / 180;
+        const qreal dx = std::sin(angle), dy = -std::cos(angle);
+        const qreal end = roundedSquareReach(innerHalf, kRadius - kFrame, dx, dy) - 35;
+        const bool hour = tick % 5 == 0;
+        const qreal start = hour ? 288 : end - 56;
+        p.setPen(QPen(hour ? QColor(80, 80, 80) : QColor(200, 200, 200), hour ? 13 : 9,
+                      Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(centre + QPointF(dx * start, dy * start), centre + QPointF(dx * end, dy * end));
+    }
+    p.end();
+    return image;
+}
+
 } // namespace
 
 namespace art {
@@ -143,6 +199,7 @@ void writeEmbedded(const QString& root)
     saveBase64Include(drumFace(), root + "/src/controls/DrumPng.inc");
     saveBase64Include(madeWithBadge(QColor(48, 50, 56)), root + "/src/controls/BadgeLightPng.inc");
     saveBase64Include(madeWithBadge(QColor(242, 242, 244)), root + "/src/controls/BadgeDarkPng.inc");
+    saveBase64Include(dockOverlay(), root + "/src/dock/DockOverlayPng.inc");
 }
 
 } // namespace art

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 
     try {
         const QDir root(args.at(1));
-        for (const char* dir : {"resources/Pictures", "src/app", "src/controls"}) {
+        for (const char* dir : {"resources/Pictures", "src/app", "src/controls", "src/dock"}) {
             if (!root.mkpath(QString::fromLatin1(dir)))
                 throw std::runtime_error(std::string("cannot create ") + dir);
         }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+// The pure drawing of the dock tile, beside the main window's methods that use it.
+
+// The sweep in radians of the elapsed-time sector, in whole degrees of the
+// span StopTime - StartTime + 1, held between nothing and just under a full
+// turn. An empty or negative span counts as all elapsed.
+double elapsedSweep(double startTime, double stopTime, double isTime);
+
+// The remaining seconds on the tile's face, drawn into g (1024 points wide):
+// "00" at the end, the seconds alone under a minute, else the hours and
+// minutes over the seconds; the seconds' two digits keep to "0"-wide cells.
+void drawTileTime(platform::Graphics& g, double remaining);

@@ -1,0 +1,341 @@
+#include "TestMain.h"
+
+#include "MainFixture.h"
+#include "app/NamedPictures.h"
+#include "dock/DockTileDrawing.h"
+#include "platform/DockTile.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/System.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+using platform::Color;
+using platform::RecordingGraphics;
+
+namespace {
+constexpr double kSecond = 1000;
+constexpr double kCap = 6.283185207179586;
+const Color kOrange = Color::rgb(255, 128, 0);
+
+double degrees(int d)
+{
+    return d * 3.141592653589793 / 180;
+}
+
+struct Text {
+    QString text;
+    double size;
+    double baseline;
+};
+
+QList<Text> textsOf(const RecordingGraphics& g)
+{
+    QList<Text> texts;
+    for (const auto& op : g.ops(QStringLiteral("text")))
+        texts.append({op.text, op.textSize, op.args.at(1)});
+    return texts;
+}
+
+// The tile as drawn, at the size of its drawing context.
+QImage drawnTile(MainFixture& f)
+{
+    return f.main.DockIcon->image().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage shownIcon(int size)
+{
+    return QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+Color pixel(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return Color::rgb(qRed(p), qGreen(p), qBlue(p), 255 - qAlpha(p));
+}
+
+// A countdown that ran from 1000 for the span, with the given time left.
+void setCountdown(MainFixture& f, double span, double remaining)
+{
+    f.main.ZRButtonStart->IsStarted = true;
+    f.main.StartTime = 1000;
+    f.main.StopTime = 1000 + span;
+    f.main.IsTime = f.main.StopTime - remaining;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Text>)
+
+class MainDockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void remainingTime_data();
+    void remainingTime();
+    void secondsKeepToTheirCells_data();
+    void secondsKeepToTheirCells();
+    void sector_data();
+    void sector();
+    void guardDrawsNothing_data();
+    void guardDrawsNothing();
+    void handsOverTheSizesTaskbarsShow();
+    void sectorShowsInTheMarginOnly_data();
+    void sectorShowsInTheMarginOnly();
+    void baseFollowsTheAppearance_data();
+    void baseFollowsTheAppearance();
+    void pauseKeepsTheTileAndResumeCountsThePause();
+    void stopPutsTheApplicationIconBack();
+};
+
+void MainDockTest::init()
+{
+    platform::DockTile::setApplicationIcon(AppIcon());
+}
+
+void MainDockTest::cleanup()
+{
+    platform::setDarkAppearanceForTesting(std::nullopt);
+}
+
+void MainDockTest::remainingTime_data()
+{
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<QList<Text>>("texts");
+    QTest::newRow("44 min 59 s") << 2699.0
+                                 << QList<Text>{{"00:44", 162, 512}, {"5", 192, 720}, {"9", 192, 720}};
+    QTest::newRow("one minute") << 60.0 << QList<Text>{{"00:01", 162, 512}, {"0", 192, 720}};
+    QTest::newRow("an hour and 5 s") << 3605.0 << QList<Text>{{"01:00", 162, 512}, {"5", 192, 720}};
+    QTest::newRow("a day less a second")
+        << 86399.0 << QList<Text>{{"23:59", 162, 512}, {"5", 192, 720}, {"9", 192, 720}};
+    QTest::newRow("59 s") << 59.0 << QList<Text>{{"5", 352, 640}, {"9", 352, 640}};
+    QTest::newRow("10 s") << 10.0 << QList<Text>{{"1", 352, 640}, {"0", 352, 640}};
+    QTest::newRow("9 s") << 9.0 << QList<Text>{{"9", 352, 640}};
+    QTest::newRow("under a second") << 0.9 << QList<Text>{{"00", 352, 640}};
+    QTest::newRow("the end") << 0.0 << QList<Text>{{"00", 352, 640}};
+    QTest::newRow("late") << -75.0 << QList<Text>{{"00", 352, 640}};
+}
+
+void MainDockTest::remainingTime()
+{
+    QFETCH(double, remaining);
+    QFETCH(QList<Text>, texts);
+    RecordingGraphics g(1024, 1024);
+    drawTileTime(g, remaining);
+    const QList<Text> drawn = textsOf(g);
+    QCOMPARE(drawn.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(drawn.at(i).text, texts.at(i).text);
+        QCOMPARE(drawn.at(i).size, texts.at(i).size);
+        QCOMPARE(drawn.at(i).baseline, texts.at(i).baseline);
+    }
+    for (const auto& op : g.ops(QStringLiteral("text"))) {
+        QVERIFY(op.bold);
+        QCOMPARE(op.color, Color::rgb(64, 64, 64));
+    }
+    // A text of its own is centred on the tile.
+    const auto first = g.ops(QStringLiteral("text")).first();
+    if (first.text.size() > 1 || texts.size() == 1) {
+        g.setTextSize(first.textSize);
+        QVERIFY(qAbs(first.args.at(0) + g.textWidth(first.text) / 2 - 512) <= 1);
+    }
+}
+
+void MainDockTest::secondsKeepToTheirCells_data()
+{
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<double>("size");
+    QTest::newRow("alone") << 41.0 << 352.0;
+    QTest::newRow("under the minutes") << 641.0 << 192.0;
+}
+
+// Each digit is centred in a cell as wide as "0", the two cells meeting at
+// the middle: a narrow 1 does not shift its neighbour.
+void MainDockTest::secondsKeepToTheirCells()
+{
+    QFETCH(double, remaining);
+    QFETCH(double, size);
+    RecordingGraphics g(1024, 1024);
+    drawTileTime(g, remaining);
+    const auto texts = g.ops(QStringLiteral("text"));
+    const auto tens = texts.at(texts.size() - 2);
+    const auto units = texts.at(texts.size() - 1);
+    QCOMPARE(tens.text, QStringLiteral("4"));
+    QCOMPARE(units.text, QStringLiteral("1"));
+    g.setTextSize(size);
+    const double cell = std::trunc(g.textWidth(QStringLiteral("0")));
+    QVERIFY(qAbs(tens.args.at(0) + std::trunc(g.textWidth(QStringLiteral("4"))) / 2 - (512 - cell / 2)) <= 1);
+    QVERIFY(qAbs(units.args.at(0) + std::trunc(g.textWidth(QStringLiteral("1"))) / 2 - (512 + cell / 2)) <= 1);
+}
+
+void MainDockTest::sector_data()
+{
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<double>("sweep");
+    QTest::newRow("59 s span at the start") << 59.0 << 0.0 << degrees(6);
+    QTest::newRow("59 s span after 1 s") << 59.0 << 1.0 << degrees(12);
+    QTest::newRow("59 s span after 30.5 s") << 59.0 << 30.5 << degrees(189);
+    QTest::newRow("45 min span at the start") << 2700.0 << 0.0 << 0.0;
+    QTest::newRow("45 min span after 6 s") << 2700.0 << 6.0 << 0.0;
+    QTest::newRow("45 min span after 7 s") << 2700.0 << 7.0 << degrees(1);
+    QTest::newRow("45 min span after 14 s") << 2700.0 << 14.0 << degrees(1);
+    QTest::newRow("45 min span after 15 s") << 2700.0 << 15.0 << degrees(2);
+    QTest::newRow("time up: the cap") << 2700.0 << 2700.0 << kCap;
+    QTest::newRow("beyond: the cap") << 2700.0 << 2790.0 << kCap;
+    QTest::newRow("no span: the cap") << -1.0 << 0.0 << kCap;
+    QTest::newRow("clock set back before the start: nothing") << 2700.0 << -600.0 << 0.0;
+}
+
+void MainDockTest::sector()
+{
+    QFETCH(double, span);
+    QFETCH(double, elapsed);
+    QFETCH(double, sweep);
+    MainFixture f;
+    setCountdown(f, span, span - elapsed);
+    RecordingGraphics g(1024, 1024);
+    f.main.SubElapsedTime(g);
+    const auto arcs = g.ops(QStringLiteral("arc"));
+    QCOMPARE(arcs.size(), 1);
+    QCOMPARE(arcs.at(0).args, (QVector<double>{512, 512, 2048, 2048, 4.71238898038469, 0, sweep}));
+}
+
+void MainDockTest::guardDrawsNothing_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("option");
+    QTest::newRow("no countdown, option on") << false << true;
+    QTest::newRow("option off during a countdown") << true << false;
+}
+
+void MainDockTest::guardDrawsNothing()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, option);
+    MainFixture f;
+    setCountdown(f, 600, 300);
+    f.main.ZRButtonStart->IsStarted = started;
+    f.main.ShowDockIcon = option;
+    const qint64 before = QApplication::windowIcon().cacheKey();
+    f.main.SubDockIcon();
+    QCOMPARE(QApplication::windowIcon().cacheKey(), before);
+    QVERIFY(!f.main.DockIcon);
+}
+
+// The whole 1024-point tile is drawn into the tile's 128 x 128 context and
+// goes to the desktop at the sizes taskbars use.
+void MainDockTest::handsOverTheSizesTaskbarsShow()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    QVERIFY(f.main.DockIcon && f.main.DockMask);
+    QCOMPARE(f.main.DockIcon->width(), 1024.0);
+    QCOMPARE(f.main.DockIcon->graphics()->width(), 1024.0);
+    QCOMPARE(f.main.DockIcon->pixelWidth(), 128);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
+    for (const int size : {64, 48, 32})
+        QCOMPARE(shownIcon(size), f.main.DockIcon->image()
+                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_ARGB32));
+    // The clock face's frame.
+    QCOMPARE(pixel(drawnTile(f), 64, 12), Color::rgb(100, 100, 100));
+}
+
+void MainDockTest::sectorShowsInTheMarginOnly_data()
+{
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<QList<bool>>("orange"); // at 1, 3, 6 and 9 o'clock in the margin
+    QTest::newRow("a third gone") << 240.0 << QList<bool>{true, true, false, false};
+    QTest::newRow("two thirds gone") << 120.0 << QList<bool>{true, true, true, false};
+    QTest::newRow("time up") << 0.0 << QList<bool>{true, true, true, true};
+    QTest::newRow("beyond") << -30.0 << QList<bool>{true, true, true, true};
+}
+
+void MainDockTest::sectorShowsInTheMarginOnly()
+{
+    QFETCH(double, remaining);
+    QFETCH(QList<bool>, orange);
+    MainFixture f;
+    platform::setDarkAppearanceForTesting(false);
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 359, remaining);
+    f.main.SubDockIcon();
+    const QImage tile = drawnTile(f);
+    const QList<QPoint> margin{{100, 3}, {124, 64}, {64, 124}, {3, 64}};
+    for (int i = 0; i < margin.size(); ++i)
+        QCOMPARE(pixel(tile, margin[i].x(), margin[i].y()), orange[i] ? kOrange : Color::rgb(232, 232, 232));
+    // Outside the rounded base nothing shows, not even the full sector.
+    QCOMPARE(qAlpha(tile.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(tile.pixel(127, 127)), 0);
+}
+
+void MainDockTest::baseFollowsTheAppearance_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Color>("base");
+    QTest::newRow("dark") << true << Color::rgb(32, 32, 32);
+    QTest::newRow("light") << false << Color::rgb(232, 232, 232);
+}
+
+// Switched during a countdown, the appearance shows at the next redraw.
+void MainDockTest::baseFollowsTheAppearance()
+{
+    QFETCH(bool, dark);
+    QFETCH(Color, base);
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    platform::setDarkAppearanceForTesting(!dark);
+    f.main.SubDockIcon();
+    platform::setDarkAppearanceForTesting(dark);
+    f.main.SubDockIcon();
+    const QImage tile = drawnTile(f);
+    QCOMPARE(pixel(tile, 3, 64), base);
+    QCOMPARE(pixel(tile, 124, 64), kOrange);
+}
+
+void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()
+{
+    MainFixture f;
+    f.main.ShowSeconds = true;
+    f.main.ShowDockIcon = true;
+    f.setDuration(0, 5, 0);
+    f.main.SubStart();
+    f.time.advance(100 * kSecond + MainFixture::kTurn);
+    const QImage lastTick = drawnTile(f);
+    const double sweepAtPause = elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime);
+
+    f.main.SubPause();
+    QCOMPARE(drawnTile(f), lastTick);
+    const qint64 paused = QApplication::windowIcon().cacheKey();
+    f.time.advance(60 * kSecond);
+    QCOMPARE(QApplication::windowIcon().cacheKey(), paused);
+
+    f.main.SubResume();
+    QVERIFY(drawnTile(f) != lastTick);
+    // The remaining time goes on where it stopped; the pause counts as elapsed.
+    QCOMPARE(qint64(f.main.StopTime - f.main.IsTime), qint64(199));
+    // 199 s left of a span now 60 s longer: 161 degrees where the pause left 121.
+    QCOMPARE(sweepAtPause, degrees(121));
+    QCOMPARE(elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime), degrees(161));
+}
+
+void MainDockTest::stopPutsTheApplicationIconBack()
+{
+    MainFixture f;
+    f.main.ShowSeconds = true;
+    f.main.ShowDockIcon = true;
+    const QImage application = QApplication::windowIcon().pixmap(512).toImage();
+    f.setDuration(0, 1, 0);
+    f.main.SubStart();
+    f.time.advance(3 * kSecond);
+    QVERIFY(QApplication::windowIcon().pixmap(512).toImage() != application);
+    f.main.SubStop();
+    QCOMPARE(QApplication::windowIcon().pixmap(512).toImage(), application);
+}
+
+ZR_TEST_MAIN(MainDockTest)
+#include "MainDockTest.moc"
