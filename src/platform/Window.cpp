@@ -192,6 +192,8 @@ void Window::setMovableByBackground(bool movable)
 
 void Window::show()
 {
+    if (keepsActivation_)
+        standAboveModalWindow();
     if (widget_->isMinimized())
         widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
@@ -213,6 +215,19 @@ void Window::bringToFront()
 void Window::setKeepsActivation(bool keeps)
 {
     keepsActivation_ = keeps;
+}
+
+// A window that keeps the activation must stay usable when it comes while a
+// modal window is open, as a time-up over the About window: Qt would block
+// it, so it is made modal itself, above the other in the modal stack. The
+// modal window is usable again once the keeper has closed.
+void Window::standAboveModalWindow()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == widget_ || widget_->windowModality() == Qt::ApplicationModal)
+        return;
+    widget_->hide(); // modality only takes hold when the window is shown anew
+    widget_->setWindowModality(Qt::ApplicationModal);
 }
 
 // The desktop grants activations in its own time, and may grant one asked

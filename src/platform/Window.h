@@ -67,6 +67,7 @@ public:
     // While a window that keeps the activation is shown, the program's other
     // windows do not take it from it: it goes back to the keeper, and
     // neither window sees the exchange. Another program still takes it.
+    // Shown while a modal window is open, the keeper stands above it.
     void setKeepsActivation(bool keeps);
     // Activates the window and asks the desktop for the user's attention.
     void bringToFront();
@@ -146,6 +147,7 @@ private:
     void installGlobalMenuBar();
     void setWindowFlags(Qt::WindowFlags flags);
     void handleActivate();
+    void standAboveModalWindow();
     void handleDeactivate();
 
     WindowWidget* widget_;

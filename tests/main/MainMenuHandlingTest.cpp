@@ -14,6 +14,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 
 using platform::MenuItem;
 
@@ -88,6 +89,7 @@ private slots:
     void webItemOpensTheProductPage();
     void helpAndPaidEditionItemsShowTheirWindows();
     void aboutItemReturnsOnlyWhenTheWindowHasClosed();
+    void timeUpWhileAboutIsOpenStopsOnAClickOnTheBand();
     void anotherWindowWithTheMenuBarActsLikeTheMainWindow();
 };
 
@@ -326,6 +328,36 @@ void MainMenuHandlingTest::aboutItemReturnsOnlyWhenTheWindowHasClosed()
     f.main.chooseMenuItem(item("HelpAbout"));
     QVERIFY(wasOpenInside);
     QVERIFY(!WinAbout::existing());
+}
+
+void MainMenuHandlingTest::timeUpWhileAboutIsOpenStopsOnAClickOnTheBand()
+{
+    MainFixture f;
+    f.settle();
+    f.setDuration(0, 0, 1);
+    f.main.SubStart();
+    QPointer<WinAlert> band;
+    bool openAfterItsWait = false;
+    // Runs inside the About window's own event loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            f.time.advance(kSecond + MainFixture::kTurn);
+            band = WinAlert::existing();
+            QCoreApplication::processEvents(); // the activation the band asked for
+            f.time.advance(1500);
+            openAfterItsWait = band && !band->isClosed();
+            if (band) // as the desktop delivers a click, through the modality
+                QTest::mouseClick(band->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(400, 100));
+            f.time.advance(200);
+            if (WinAbout* about = WinAbout::existing())
+                about->close();
+        },
+        Qt::QueuedConnection);
+    f.main.chooseMenuItem(item("HelpAbout"));
+    QVERIFY(openAfterItsWait);
+    QVERIFY(!WinAlert::existing());
+    QVERIFY(!f.main.ZRButtonStart->IsStarted);
 }
 
 void MainMenuHandlingTest::anotherWindowWithTheMenuBarActsLikeTheMainWindow()
