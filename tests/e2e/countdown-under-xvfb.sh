@@ -49,12 +49,19 @@ button_is_red() {
 
 xmessage -geometry 400x100+700+50 "another program" &
 wait_for 20 xdotool search --onlyvisible --class xmessage
-"$program" "[SetHours=0,SetMinutes=0,SetSeconds=3,Start]" >"$work/log" 2>&1 &
+# Long enough for the other program to be active well before the end, also
+# in a slow sanitizer build on a busy machine.
+"$program" "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]" >"$work/log" 2>&1 &
 pid=$!
 echo "waiting for the window"; wait_for 20 main_window
 window=$(main_window)
 other=$(xdotool search --onlyvisible --class xmessage | head -1)
-echo "activating another program"; wait_for 20 xdotool windowactivate --sync "$other"
+other_is_active() {
+  xdotool windowactivate "$other"
+  sleep 0.2
+  [ "$(xdotool getactivewindow)" = "$other" ]
+}
+echo "activating another program"; wait_for 20 other_is_active
 echo "waiting for the band"; wait_for 20 band_shown
 sleep 2.5 # the band's wait is 1.5 s: it must outlast it unclicked
 xwininfo -id "$band" | grep -q IsViewable || { echo "the band went by itself" >&2; exit 1; }

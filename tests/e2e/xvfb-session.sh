@@ -9,6 +9,9 @@ on_timeout() { cat "$work/log" >&2 2>/dev/null || true; }
 
 start_xvfb "$work"
 openbox >/dev/null 2>&1 &
+# A window mapped while the window manager is still starting can be left
+# unmapped by it: the program starts once openbox manages the screen.
+wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
