@@ -33,6 +33,7 @@ void measure()
         QElapsedTimer clock;
         clock.start();
         main.SubDockIcon();
+        QCoreApplication::sendPostedEvents(); // the hand-over to the desktop
         micros.push_back(double(clock.nsecsElapsed()) / 1000);
     }
     std::sort(micros.begin(), micros.end());

@@ -1,5 +1,7 @@
 #include "DockTile.h"
 
+#include "X11.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -32,6 +34,7 @@ void setApplicationIcon(const PicturePtr& icon)
 
 void reset()
 {
+    x11::cancelShownWindowsIcon();
     if (applicationIcon() && hasDesktop())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(applicationIcon()->image())));
 }
@@ -53,9 +56,14 @@ void update()
     if (!hasDesktop())
         return;
     const QImage& drawn = tile().image();
-    QIcon icon;
+    std::vector<QImage> shown;
     for (const int size : kShownSizes)
-        icon.addPixmap(QPixmap::fromImage(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        shown.push_back(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (x11::setShownWindowsIcon(shown))
+        return;
+    QIcon icon;
+    for (const QImage& picture : shown)
+        icon.addPixmap(QPixmap::fromImage(picture));
     QApplication::setWindowIcon(icon);
 }
 

@@ -11,11 +11,12 @@ namespace platform {
 // desktop shows in its task bar and switcher.
 namespace DockTile {
 
-// The tile is drawn at 128 pixels and handed over at the sizes taskbars and
-// switchers show. Every update travels to the display server in full, once
-// a second: 64 pixels and below keep that to 30 kB.
-inline constexpr int kDrawnSize = 128;
-inline constexpr int kShownSizes[] = {64, 48, 32};
+// The tile is drawn at the largest size handed over, and the smaller ones are
+// scaled from it. Every update goes to the display server in full, once a
+// second: 48 and 32 pixels keep it to 13 kB, little enough for the X
+// connection to carry it in the same write as the window's own repaint.
+inline constexpr int kDrawnSize = 48;
+inline constexpr int kShownSizes[] = {48, 32};
 
 void setApplicationIcon(const PicturePtr& icon);
 // Back to the application icon.

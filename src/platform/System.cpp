@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include "Translations.h"
+#include "X11.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -8,10 +9,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QUrl>
-
-#include <xcb/xcb.h>
-
-#include <memory>
 
 namespace platform {
 namespace {
@@ -80,20 +77,15 @@ void setScreensForTesting(std::optional<QList<Screen>> screens)
 
 bool hasCompositor()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11::connection();
     if (!connection)
         return false;
-    static constexpr char kSelection[] = "_NET_WM_CM_S0";
-    const xcb_intern_atom_cookie_t atomCookie
-        = xcb_intern_atom(connection, 0, sizeof kSelection - 1, kSelection);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(connection, atomCookie, nullptr), &free);
-    if (!atom)
+    const xcb_atom_t selection = x11::atom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE)
         return false;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
-        &free);
+    const x11::ReplyPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr),
+        &std::free);
     return owner && owner->owner != XCB_NONE;
 }
 

@@ -48,9 +48,10 @@ QImage shownIcon(int size)
     return QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-Color pixel(const QImage& image, int x, int y)
+// The colour at a point of the tile's 1024-point layout.
+Color pixel(const QImage& image, double x, double y)
 {
-    const QRgb p = image.pixel(x, y);
+    const QRgb p = image.pixel(int(x * image.width() / 1024), int(y * image.height() / 1024));
     return Color::rgb(qRed(p), qGreen(p), qBlue(p), 255 - qAlpha(p));
 }
 
@@ -223,7 +224,7 @@ void MainDockTest::guardDrawsNothing()
     QVERIFY(!f.main.DockIcon);
 }
 
-// The whole 1024-point tile is drawn into the tile's 128 x 128 context and
+// The whole 1024-point tile is drawn into the tile's 48 x 48 context and
 // goes to the desktop at the sizes taskbars use.
 void MainDockTest::handsOverTheSizesTaskbarsShow()
 {
@@ -234,14 +235,16 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
     QVERIFY(f.main.DockIcon && f.main.DockMask);
     QCOMPARE(f.main.DockIcon->width(), 1024.0);
     QCOMPARE(f.main.DockIcon->graphics()->width(), 1024.0);
-    QCOMPARE(f.main.DockIcon->pixelWidth(), 128);
-    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
-    for (const int size : {64, 48, 32})
+    QCOMPARE(f.main.DockIcon->pixelWidth(), 48);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}}));
+    for (const int size : {48, 32})
         QCOMPARE(shownIcon(size), f.main.DockIcon->image()
                                       .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       .convertToFormat(QImage::Format_ARGB32));
-    // The clock face's frame.
-    QCOMPARE(pixel(drawnTile(f), 64, 12), Color::rgb(100, 100, 100));
+    // The clock face lies over the base: its 12 o'clock mark.
+    const QImage face = f.main.DockMask->image().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(pixel(drawnTile(f), 512, 170), pixel(face, 512, 170));
+    QCOMPARE(pixel(face, 512, 170).alpha, 0);
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
@@ -264,12 +267,12 @@ void MainDockTest::sectorShowsInTheMarginOnly()
     setCountdown(f, 359, remaining);
     f.main.SubDockIcon();
     const QImage tile = drawnTile(f);
-    const QList<QPoint> margin{{100, 3}, {124, 64}, {64, 124}, {3, 64}};
+    const QList<QPointF> margin{{800, 32}, {992, 512}, {512, 992}, {32, 512}};
     for (int i = 0; i < margin.size(); ++i)
         QCOMPARE(pixel(tile, margin[i].x(), margin[i].y()), orange[i] ? kOrange : Color::rgb(232, 232, 232));
     // Outside the rounded base nothing shows, not even the full sector.
-    QCOMPARE(qAlpha(tile.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(tile.pixel(127, 127)), 0);
+    QCOMPARE(pixel(tile, 0, 0).alpha, 255);
+    QCOMPARE(pixel(tile, 1023, 1023).alpha, 255);
 }
 
 void MainDockTest::baseFollowsTheAppearance_data()
@@ -293,8 +296,8 @@ void MainDockTest::baseFollowsTheAppearance()
     platform::setDarkAppearanceForTesting(dark);
     f.main.SubDockIcon();
     const QImage tile = drawnTile(f);
-    QCOMPARE(pixel(tile, 3, 64), base);
-    QCOMPARE(pixel(tile, 124, 64), kOrange);
+    QCOMPARE(pixel(tile, 32, 512), base);
+    QCOMPARE(pixel(tile, 992, 512), kOrange);
 }
 
 void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()

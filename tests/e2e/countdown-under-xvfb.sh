@@ -68,4 +68,21 @@ xwininfo -id "$band" | grep -q IsViewable || { echo "the band went by itself" >&
 button_is_red "$window" || { echo "the countdown did not stay at its time-up" >&2; exit 1; }
 echo "clicking the band"; wait_for 20 click_band
 wait_for 20 eval '! button_is_red "$window"'
-echo "2 passed, 0 failed"
+echo "closing the window"; wait_for 20 close_main
+
+# With the dock tile on, the window icon counts down at the sizes task bars
+# show, and the application icon is back once the countdown stops.
+perl -0pi -e 's{<key>ShowDockIcon</key>\s*<false/>}{<key>ShowDockIcon</key><true/>}' "$settings"
+grep -q '<key>ShowDockIcon</key><true/>' "$settings"
+"$program" "[SetHours=0,SetMinutes=5,SetSeconds=0,Start]" >"$work/log" 2>&1 &
+pid=$!
+echo "waiting for the window"; wait_for 20 main_window
+window=$(main_window)
+icon() { xprop -id "$window" _NET_WM_ICON; }
+echo "waiting for the tile"; wait_for 20 eval 'icon | grep -q "Icon (48 x 48)"'
+icon | grep -q "Icon (32 x 32)"
+first=$(icon | md5sum)
+echo "waiting for the next second on the tile"; wait_for 10 eval '[ "$(icon | md5sum)" != "$first" ]'
+stop_countdown() { xdotool mousemove --window "$window" 300 42 click 1; sleep 0.3; ! icon | grep -q "Icon (48 x 48)"; }
+echo "stopping the countdown"; wait_for 20 stop_countdown
+echo "3 passed, 0 failed"

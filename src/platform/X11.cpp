@@ -1,0 +1,178 @@
+#include "X11.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+#include <cstring>
+#include <map>
+#include <optional>
+
+namespace platform::x11 {
+namespace {
+// _NET_WM_ICON's value: for each picture its width, its height, then its
+// pixels row by row as non-premultiplied ARGB.
+std::vector<uint32_t> netWmIcon(const std::vector<QImage>& pictures)
+{
+    std::vector<uint32_t> value;
+    for (const QImage& picture : pictures) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        value.push_back(uint32_t(argb.width()));
+        value.push_back(uint32_t(argb.height()));
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
+            value.insert(value.end(), row, row + argb.width());
+        }
+    }
+    return value;
+}
+
+// The windows a task bar or switcher shows.
+bool showsAnIcon(const QWindow* window)
+{
+    return window->isVisible() && window->handle() && window->type() != Qt::Popup
+        && window->type() != Qt::ToolTip;
+}
+
+// The events the program selects on a window, asked once per window: Qt
+// keeps them the same for as long as the window exists. None when the
+// server does not answer.
+std::optional<uint32_t> selectedEvents(xcb_connection_t* c, xcb_window_t window)
+{
+    static std::map<xcb_window_t, uint32_t> known;
+    if (const auto found = known.find(window); found != known.end())
+        return found->second;
+    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    if (!attributes)
+        return std::nullopt;
+    return known[window] = attributes->your_event_mask;
+}
+
+// Writes the icon while the program does not listen for property changes on
+// the window: the server would otherwise report the program's own change
+// back to it and wake it up. The grab keeps every other client's change
+// out of that instant, so that none goes unheard. (Should the queue be too
+// full for the icon, the requests before it leave at once and the grab
+// lasts until the rest follows, within the same round of events.)
+void writeIconQuietly(xcb_connection_t* c, xcb_atom_t icon, xcb_window_t window, const std::vector<uint32_t>& value)
+{
+    const std::optional<uint32_t> selected = selectedEvents(c, window);
+    if (!selected)
+        return;
+    const uint32_t events = *selected;
+    const uint32_t quiet = events & ~uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_grab_server(c);
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &quiet);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, icon, XCB_ATOM_CARDINAL, 32, uint32_t(value.size()),
+                        value.data());
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
+    xcb_ungrab_server(c);
+}
+
+// Every write to the X server is a system call and a wake-up of the
+// server, dearer than the icon itself. A repaint of a shown window already
+// writes once (it waits for the server to have read the previous frame):
+// the icon is queued just before that write, in an event of normal
+// priority, which runs before Qt's repaint requests (low priority). A flush
+// of low priority, posted after them, sends it when no repaint came.
+class IconHandOver final : public QObject {
+public:
+    using QObject::QObject;
+
+    void post(std::vector<uint32_t> value)
+    {
+        const bool posted = pending_.has_value();
+        pending_ = std::move(value);
+        if (posted)
+            return;
+        QCoreApplication::postEvent(this, new QEvent(queueEvent()), Qt::NormalEventPriority);
+        QCoreApplication::postEvent(this, new QEvent(flushEvent()), Qt::LowEventPriority);
+    }
+
+    void cancel() { pending_.reset(); }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        xcb_connection_t* c = connection();
+        if (!c)
+            return;
+        if (event->type() == queueEvent())
+            queue(c);
+        else if (event->type() == flushEvent())
+            xcb_flush(c);
+    }
+
+private:
+    static QEvent::Type queueEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    static QEvent::Type flushEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void queue(xcb_connection_t* c)
+    {
+        if (!pending_)
+            return;
+        static const xcb_atom_t icon = atom(c, "_NET_WM_ICON");
+        const std::vector<uint32_t> value = std::move(*pending_);
+        pending_.reset();
+        if (icon == XCB_ATOM_NONE)
+            return;
+        for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (showsAnIcon(window))
+                writeIconQuietly(c, icon, xcb_window_t(window->winId()), value);
+        }
+    }
+
+    std::optional<std::vector<uint32_t>> pending_;
+};
+
+// Made on first use, it goes with the application.
+IconHandOver& iconHandOver()
+{
+    static QPointer<IconHandOver> handOver;
+    if (!handOver)
+        handOver = new IconHandOver(QCoreApplication::instance());
+    return *handOver;
+}
+} // namespace
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+bool setShownWindowsIcon(const std::vector<QImage>& pictures)
+{
+    if (!connection())
+        return false;
+    iconHandOver().post(netWmIcon(pictures));
+    return true;
+}
+
+void cancelShownWindowsIcon()
+{
+    iconHandOver().cancel();
+}
+
+} // namespace platform::x11
