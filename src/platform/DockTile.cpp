@@ -4,11 +4,14 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <vector>
+
 namespace platform::DockTile {
 namespace {
-PicturePtr& applicationIcon()
+// The application icon, kept at the sizes it is shown at.
+std::vector<QImage>& applicationIcon()
 {
-    static PicturePtr icon;
+    static std::vector<QImage> icon;
     return icon;
 }
 
@@ -22,18 +25,36 @@ bool hasDesktop()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
+
+// The desktop gets only the few sizes it shows: a larger picture would
+// travel to the display server, and on to the window manager, in full.
+std::vector<QImage> atShownSizes(const QImage& picture)
+{
+    std::vector<QImage> sizes;
+    for (const int size : kShownSizes)
+        sizes.push_back(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return sizes;
+}
+
+void handOver(const std::vector<QImage>& sizes)
+{
+    QIcon icon;
+    for (const QImage& image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(icon);
+}
 } // namespace
 
 void setApplicationIcon(const PicturePtr& icon)
 {
-    applicationIcon() = icon;
+    applicationIcon() = icon ? atShownSizes(icon->image()) : std::vector<QImage>();
     reset();
 }
 
 void reset()
 {
-    if (applicationIcon() && hasDesktop())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(applicationIcon()->image())));
+    if (!applicationIcon().empty() && hasDesktop())
+        handOver(applicationIcon());
 }
 
 bool exists()
@@ -52,11 +73,7 @@ void update()
 {
     if (!hasDesktop())
         return;
-    const QImage& drawn = tile().image();
-    QIcon icon;
-    for (const int size : kShownSizes)
-        icon.addPixmap(QPixmap::fromImage(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    QApplication::setWindowIcon(icon);
+    handOver(atShownSizes(tile().image()));
 }
 
 } // namespace platform::DockTile

@@ -80,6 +80,7 @@ private slots:
     void guardDrawsNothing_data();
     void guardDrawsNothing();
     void handsOverTheSizesTaskbarsShow();
+    void applicationIconGoesAtTheSameSizes();
     void sectorShowsInTheMarginOnly_data();
     void sectorShowsInTheMarginOnly();
     void baseFollowsTheAppearance_data();
@@ -242,6 +243,18 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
                                       .convertToFormat(QImage::Format_ARGB32));
     // The clock face's frame.
     QCOMPARE(pixel(drawnTile(f), 64, 12), Color::rgb(100, 100, 100));
+}
+
+// The 512-pixel picture itself would go to the display server in full.
+void MainDockTest::applicationIconGoesAtTheSameSizes()
+{
+    const platform::PicturePtr application = AppIcon();
+    QVERIFY(application);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
+    for (const int size : {64, 48, 32})
+        QCOMPARE(shownIcon(size), application->image()
+                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_ARGB32));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
