@@ -15,6 +15,13 @@ std::vector<QImage>& applicationIcon()
     return icon;
 }
 
+// Whether the tile has taken the application icon's place.
+bool& tileShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
 Picture& tile()
 {
     static Picture picture(kDrawnSize, kDrawnSize);
@@ -48,11 +55,14 @@ void handOver(const std::vector<QImage>& sizes)
 void setApplicationIcon(const PicturePtr& icon)
 {
     applicationIcon() = icon ? atShownSizes(icon->image()) : std::vector<QImage>();
-    reset();
+    // A tile shown meanwhile keeps its place until the next reset.
+    if (!tileShown())
+        reset();
 }
 
 void reset()
 {
+    tileShown() = false;
     if (!applicationIcon().empty() && hasDesktop())
         handOver(applicationIcon());
 }
@@ -73,6 +83,7 @@ void update()
 {
     if (!hasDesktop())
         return;
+    tileShown() = true;
     handOver(atShownSizes(tile().image()));
 }
 

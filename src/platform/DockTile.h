@@ -17,6 +17,7 @@ namespace DockTile {
 inline constexpr int kDrawnSize = 128;
 inline constexpr int kShownSizes[] = {64, 48, 32};
 
+// Shows the icon at once, unless the tile shows: then it waits for the reset.
 void setApplicationIcon(const PicturePtr& icon);
 // Back to the application icon.
 void reset();

@@ -81,6 +81,7 @@ private slots:
     void guardDrawsNothing();
     void handsOverTheSizesTaskbarsShow();
     void applicationIconGoesAtTheSameSizes();
+    void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
     void sectorShowsInTheMarginOnly();
     void baseFollowsTheAppearance_data();
@@ -92,6 +93,8 @@ private slots:
 void MainDockTest::init()
 {
     platform::DockTile::setApplicationIcon(AppIcon());
+    // Whatever tile the test before left.
+    platform::DockTile::reset();
 }
 
 void MainDockTest::cleanup()
@@ -255,6 +258,23 @@ void MainDockTest::applicationIconGoesAtTheSameSizes()
         QCOMPARE(shownIcon(size), application->image()
                                       .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       .convertToFormat(QImage::Format_ARGB32));
+}
+
+// The application icon comes once the window has opened, after a countdown
+// started from the command line may have shown the tile.
+void MainDockTest::applicationIconComingLateLeavesTheTileShown()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    const QImage tile = shownIcon(64);
+    platform::DockTile::setApplicationIcon(AppIcon());
+    QCOMPARE(shownIcon(64), tile);
+    f.main.SubStop();
+    QCOMPARE(shownIcon(64), AppIcon()->image()
+                                .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
