@@ -54,6 +54,10 @@ void App::opened()
     ZRVersion = std::make_unique<ZRBundleVersion>(platform::Bundle::contentsFolder());
     AppPath = findOrMakeDataFolder(applicationDataFolder());
     makeSharedPictures();
+}
+
+void App::showApplicationIcon()
+{
     platform::DockTile::setApplicationIcon(AppIcon());
 }
 

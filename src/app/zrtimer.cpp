@@ -13,5 +13,8 @@ int main(int argc, char** argv)
         return 1;
     }
     App app(argc, argv);
-    return app.run([] { Main::instance(); });
+    return app.run([] {
+        Main::instance();
+        App::showApplicationIcon();
+    });
 }

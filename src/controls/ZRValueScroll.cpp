@@ -209,7 +209,9 @@ void ZRValueScroll::checkDeviceFired()
 
 void ZRValueScroll::opened()
 {
-    PicScroll = platform::Picture::fromBase64Png(kDrumPng);
+    // The three pickers share one drum: it is decoded once.
+    static const platform::PicturePtr drum = platform::Picture::fromBase64Png(kDrumPng);
+    PicScroll = drum;
     isTrackPad = true;
 }
 

@@ -6,12 +6,23 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <span>
+#include <vector>
+
 namespace platform::DockTile {
 namespace {
-PicturePtr& applicationIcon()
+// The application icon, kept at the sizes it is shown at.
+std::vector<QImage>& applicationIcon()
 {
-    static PicturePtr icon;
+    static std::vector<QImage> icon;
     return icon;
+}
+
+// Whether the tile has taken the application icon's place.
+bool& tileShown()
+{
+    static bool shown = false;
+    return shown;
 }
 
 Picture& tile()
@@ -24,19 +35,40 @@ bool hasDesktop()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
+
+// The desktop gets only the few sizes it shows: a larger picture would
+// travel to the display server, and on to the window manager, in full.
+std::vector<QImage> atSizes(const QImage& picture, std::span<const int> sizes)
+{
+    std::vector<QImage> pictures;
+    for (const int size : sizes)
+        pictures.push_back(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return pictures;
+}
+
+void handOver(const std::vector<QImage>& sizes)
+{
+    QIcon icon;
+    for (const QImage& image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(icon);
+}
 } // namespace
 
 void setApplicationIcon(const PicturePtr& icon)
 {
-    applicationIcon() = icon;
-    reset();
+    applicationIcon() = icon ? atSizes(icon->image(), kApplicationIconSizes) : std::vector<QImage>();
+    // A tile shown meanwhile keeps its place until the next reset.
+    if (!tileShown())
+        reset();
 }
 
 void reset()
 {
     x11::cancelShownWindowsIcon();
-    if (applicationIcon() && hasDesktop())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(applicationIcon()->image())));
+    tileShown() = false;
+    if (!applicationIcon().empty() && hasDesktop())
+        handOver(applicationIcon());
 }
 
 bool exists()
@@ -55,16 +87,10 @@ void update()
 {
     if (!hasDesktop())
         return;
-    const QImage& drawn = tile().image();
-    std::vector<QImage> shown;
-    for (const int size : kShownSizes)
-        shown.push_back(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    if (x11::setShownWindowsIcon(shown))
-        return;
-    QIcon icon;
-    for (const QImage& picture : shown)
-        icon.addPixmap(QPixmap::fromImage(picture));
-    QApplication::setWindowIcon(icon);
+    tileShown() = true;
+    const std::vector<QImage> shown = atSizes(tile().image(), kShownSizes);
+    if (!x11::setShownWindowsIcon(shown))
+        handOver(shown);
 }
 
 } // namespace platform::DockTile

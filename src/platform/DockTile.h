@@ -17,7 +17,10 @@ namespace DockTile {
 // connection to carry it in the same write as the window's own repaint.
 inline constexpr int kDrawnSize = 48;
 inline constexpr int kShownSizes[] = {48, 32};
+// The application icon goes once a stop: it can afford a larger size too.
+inline constexpr int kApplicationIconSizes[] = {64, 48, 32};
 
+// Shows the icon at once, unless the tile shows: then it waits for the reset.
 void setApplicationIcon(const PicturePtr& icon);
 // Back to the application icon.
 void reset();

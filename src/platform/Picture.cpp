@@ -2,7 +2,9 @@
 
 #include "PainterGraphics.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 
 namespace platform {
 
@@ -20,10 +22,32 @@ Picture::Picture(QImage image) : image_(std::move(image))
 
 PicturePtr Picture::fromPng(const QByteArray& bytes)
 {
-    QImage image;
-    if (!image.loadFromData(bytes, "PNG"))
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The header alone tells a PNG picture.
+    QImageReader header(&buffer, "PNG");
+    if (!header.canRead() || !header.size().isValid())
         return nullptr;
-    return std::make_shared<Picture>(std::move(image));
+    auto picture = std::make_shared<Picture>(QImage());
+    picture->png_ = bytes;
+    return picture;
+}
+
+const QImage& Picture::image() const
+{
+    decodeKeptPng();
+    return image_;
+}
+
+void Picture::decodeKeptPng() const
+{
+    if (png_.isEmpty())
+        return;
+    QImage decoded;
+    decoded.loadFromData(png_, "PNG");
+    image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    png_.clear();
 }
 
 PicturePtr Picture::fromBase64Png(const char* base64)
@@ -39,11 +63,13 @@ void Picture::setResolution(double pixelsPerInch)
 
 std::unique_ptr<Graphics> Picture::graphics()
 {
+    decodeKeptPng();
     return std::make_unique<PainterGraphics>(image_, width(), height(), resolution_ / 72);
 }
 
 void Picture::applyMask(const Picture& mask)
 {
+    decodeKeptPng();
     const QImage grey = mask.image()
                             .scaled(image_.size())
                             .convertToFormat(QImage::Format_ARGB32);

@@ -18,14 +18,17 @@ public:
     Picture(int pixelWidth, int pixelHeight, Ground ground = Ground::Transparent);
     explicit Picture(QImage image);
 
+    // PNG data is decoded when the pixels are first needed, so that a picture
+    // made at start and drawn later costs the start nothing. Null when the
+    // data is not a PNG picture; one whose pixels cannot be decoded is empty.
     static std::shared_ptr<Picture> fromPng(const QByteArray& bytes);
     static std::shared_ptr<Picture> fromBase64Png(const char* base64);
 
-    int pixelWidth() const { return image_.width(); }
-    int pixelHeight() const { return image_.height(); }
+    int pixelWidth() const { return image().width(); }
+    int pixelHeight() const { return image().height(); }
     // Size in points at the picture's resolution.
-    double width() const { return image_.width() * 72.0 / resolution_; }
-    double height() const { return image_.height() * 72.0 / resolution_; }
+    double width() const { return pixelWidth() * 72.0 / resolution_; }
+    double height() const { return pixelHeight() * 72.0 / resolution_; }
 
     double resolution() const { return resolution_; }
     void setResolution(double pixelsPerInch);
@@ -37,10 +40,13 @@ public:
     // pixel, white removes it, greys keep it in part.
     void applyMask(const Picture& mask);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
 
 private:
-    QImage image_;
+    void decodeKeptPng() const;
+
+    mutable QImage image_;
+    mutable QByteArray png_; // until the first use decodes it
     double resolution_ = 72;
 };
 

@@ -1,12 +1,14 @@
 #include "SoundClip.h"
 
+#include "SdlAudio.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
-#include <SDL.h>
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -130,7 +132,7 @@ private:
     std::vector<DecodedClip*> playing_;
     std::vector<DecodedClip*> known_;
     bool closeAsked_ = false;
-    bool audioInitialised_ = false;
+    const SdlAudio* sdl_ = nullptr; // set once SDL's audio has started
     SDL_AudioDeviceID device_ = 0;
 };
 
@@ -234,12 +236,15 @@ bool Mixer::start()
 {
     if (device_ != 0)
         return true;
-    if (!audioInitialised_) {
-        // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!audioInitialised_)
+    if (!sdl_) {
+        const SdlAudio* sdl = SdlAudio::load();
+        if (!sdl)
             return false;
+        // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
+        sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        sdl_ = sdl;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;
@@ -249,10 +254,10 @@ bool Mixer::start()
     wanted.callback = &Mixer::callback;
     wanted.userdata = this;
     // No allowed changes: SDL converts to the hardware's format itself.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0)
         return false;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->pauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -265,7 +270,7 @@ void Mixer::closeWhenIdle()
         for (DecodedClip* clip : known_)
             clip->releaseSamplesLocked();
     }
-    SDL_CloseAudioDevice(device_);
+    sdl_->closeAudioDevice(device_);
     device_ = 0;
 }
 
@@ -312,7 +317,7 @@ void SDLCALL Mixer::callback(void* userdata, Uint8* stream, int length)
         static_cast<Mixer*>(userdata)->mix(reinterpret_cast<qint16*>(stream),
                                             size_t(length) / sizeof(qint16));
     } catch (...) {
-        SDL_memset(stream, 0, size_t(length));
+        std::memset(stream, 0, size_t(length));
     }
 }
 

@@ -81,6 +81,8 @@ private slots:
     void guardDrawsNothing_data();
     void guardDrawsNothing();
     void handsOverTheSizesTaskbarsShow();
+    void applicationIconGoesAtTheSizesTaskbarsShow();
+    void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
     void sectorShowsInTheMarginOnly();
     void baseFollowsTheAppearance_data();
@@ -92,6 +94,8 @@ private slots:
 void MainDockTest::init()
 {
     platform::DockTile::setApplicationIcon(AppIcon());
+    // Whatever tile the test before left.
+    platform::DockTile::reset();
 }
 
 void MainDockTest::cleanup()
@@ -245,6 +249,35 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
     const QImage face = f.main.DockMask->image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(pixel(drawnTile(f), 512, 170), pixel(face, 512, 170));
     QCOMPARE(pixel(face, 512, 170).alpha, 0);
+}
+
+// The 512-pixel picture itself would go to the display server in full.
+void MainDockTest::applicationIconGoesAtTheSizesTaskbarsShow()
+{
+    const platform::PicturePtr application = AppIcon();
+    QVERIFY(application);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
+    for (const int size : {64, 48, 32})
+        QCOMPARE(shownIcon(size), application->image()
+                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_ARGB32));
+}
+
+// The application icon comes once the window has opened, after a countdown
+// started from the command line may have shown the tile.
+void MainDockTest::applicationIconComingLateLeavesTheTileShown()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    const QImage tile = shownIcon(64);
+    platform::DockTile::setApplicationIcon(AppIcon());
+    QCOMPARE(shownIcon(64), tile);
+    f.main.SubStop();
+    QCOMPARE(shownIcon(64), AppIcon()->image()
+                                .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()

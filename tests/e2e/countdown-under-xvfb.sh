@@ -83,6 +83,6 @@ echo "waiting for the tile"; wait_for 20 eval 'icon | grep -q "Icon (48 x 48)"'
 icon | grep -q "Icon (32 x 32)"
 first=$(icon | md5sum)
 echo "waiting for the next second on the tile"; wait_for 10 eval '[ "$(icon | md5sum)" != "$first" ]'
-stop_countdown() { xdotool mousemove --window "$window" 300 42 click 1; sleep 0.3; ! icon | grep -q "Icon (48 x 48)"; }
+stop_countdown() { xdotool mousemove --window "$window" 300 42 click 1; sleep 0.3; icon | grep -q "Icon (64 x 64)"; }
 echo "stopping the countdown"; wait_for 20 stop_countdown
 echo "3 passed, 0 failed"

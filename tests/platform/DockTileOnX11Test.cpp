@@ -101,6 +101,19 @@ void drawHalfTile()
     g->fillRect(0, 0, g->width() / 2, g->height());
 }
 
+// Whether the icon is the application icon's dark green, at its sizes.
+bool isApplicationIcon(const QList<QImage>& icon)
+{
+    QList<int> sizes;
+    for (const QImage& picture : icon) {
+        if (picture.pixel(picture.width() / 2, picture.height() / 2) != QColor(Qt::darkGreen).rgb())
+            return false;
+        sizes.append(picture.width());
+    }
+    return sizes == QList<int>(std::begin(platform::DockTile::kApplicationIconSizes),
+                               std::end(platform::DockTile::kApplicationIconSizes));
+}
+
 bool near(int a, int b)
 {
     return qAbs(a - b) <= 2;
@@ -160,7 +173,7 @@ void DockTileOnX11Test::shownWindowsCarryTheTile()
     }
     QCOMPARE(icon.at(0).width(), 48);
     QCOMPARE(icon.at(1).width(), 32);
-    QCOMPARE(desktop.icon(xcb_window_t(hidden_->winId())).first().width(), 16);
+    QVERIFY(isApplicationIcon(desktop.icon(xcb_window_t(hidden_->winId()))));
 }
 
 // The server would report the program's own icon back to it once a second,
@@ -197,9 +210,7 @@ void DockTileOnX11Test::resetBeforeTheHandOverKeepsTheApplicationIcon()
     platform::DockTile::update();
     platform::DockTile::reset();
     handOverDone();
-    const QList<QImage> icon = OtherClient().icon(xcb_window_t(shown_->winId()));
-    QCOMPARE(icon.size(), 1);
-    QCOMPARE(icon.first().width(), 16);
+    QVERIFY(isApplicationIcon(OtherClient().icon(xcb_window_t(shown_->winId()))));
 }
 
 ZR_TEST_MAIN(DockTileOnX11Test)

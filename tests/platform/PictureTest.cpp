@@ -3,8 +3,32 @@
 #include "platform/Bundle.h"
 #include "platform/Picture.h"
 
+#include <QBuffer>
+
 using platform::Color;
 using platform::Picture;
+
+namespace {
+// A 3 x 2 picture with a different colour in each pixel, as PNG data.
+QImage threeByTwo()
+{
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgba(40 * x + 100 * y, 200 - 60 * x, 30 + 90 * y, 255));
+    }
+    return image;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
 
 class PictureTest : public QObject {
     Q_OBJECT
@@ -15,6 +39,9 @@ private slots:
     void resolutionSetsThePointSize();
     void bundlePrefersTheSharpVariant();
     void undecodableBytesGiveNoPicture();
+    void pngPixelsArriveWithTheFirstUse();
+    void drawingIntoAPngPictureKeepsItsPixels();
+    void brokenPixelDataGivesAnEmptyPicture();
 };
 
 void PictureTest::newPicturesStartByKind()
@@ -70,6 +97,46 @@ void PictureTest::undecodableBytesGiveNoPicture()
 {
     QVERIFY(!Picture::fromPng(QByteArray("not a png")));
     QVERIFY(!Picture::fromBase64Png("@@@@"));
+}
+
+// Decoding waits for the first use, which must still find every pixel.
+void PictureTest::pngPixelsArriveWithTheFirstUse()
+{
+    const platform::PicturePtr picture = Picture::fromPng(pngOf(threeByTwo()));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixelWidth(), 3);
+    QCOMPARE(picture->height(), 2.0);
+    Picture canvas(3, 2);
+    canvas.graphics()->drawPicture(*picture, 0, 0, 3, 2, 0, 0, 3, 2);
+    QCOMPARE(canvas.image(), threeByTwo());
+}
+
+void PictureTest::drawingIntoAPngPictureKeepsItsPixels()
+{
+    const platform::PicturePtr picture = Picture::fromPng(pngOf(threeByTwo()));
+    QVERIFY(picture);
+    {
+        auto g = picture->graphics();
+        g->setColor(Color::rgb(0, 0, 0));
+        g->fillRect(0, 0, 1, 1);
+    }
+    QImage expected = threeByTwo();
+    expected.setPixel(0, 0, qRgba(0, 0, 0, 255));
+    QCOMPARE(picture->image(), expected);
+}
+
+// Only the header is read up front: pixel data that breaks later draws
+// nothing, and harms nothing.
+void PictureTest::brokenPixelDataGivesAnEmptyPicture()
+{
+    QByteArray png = pngOf(threeByTwo());
+    png.truncate(png.indexOf("IDAT") + 6);
+    const platform::PicturePtr picture = Picture::fromPng(png);
+    QVERIFY(picture);
+    QCOMPARE(picture->pixelWidth(), 0);
+    Picture canvas(3, 2, Picture::Ground::White);
+    canvas.graphics()->drawPicture(*picture, 0, 0, 3, 2, 0, 0, 3, 2);
+    QCOMPARE(canvas.image().pixel(1, 1), qRgba(255, 255, 255, 255));
 }
 
 ZR_TEST_MAIN(PictureTest)

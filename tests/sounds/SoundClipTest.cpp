@@ -94,6 +94,13 @@ int audioThreads()
     return count;
 }
 
+// Whether SDL, loaded when a sound first plays, is in the process.
+bool soundLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+}
+
 // The device is opened once per process, so the test without a device runs
 // before the one with the disk driver: the slots run in declaration order.
 class SoundClipTest : public QObject {
@@ -101,6 +108,7 @@ class SoundClipTest : public QObject {
 private slots:
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
+    void loadsTheSoundLibraryWithTheFirstPlay();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
@@ -134,6 +142,18 @@ void SoundClipTest::opensOnlyMp3Streams()
         path = content;
     }
     QCOMPARE(SoundClip::open(path) != nullptr, opens);
+}
+
+// Opening, which the sound menu needs at start, must not load it: SDL and
+// the libraries it brings would cost every start.
+void SoundClipTest::loadsTheSoundLibraryWithTheFirstPlay()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    QVERIFY(!soundLibraryLoaded());
+    clip->play();
+    QVERIFY(soundLibraryLoaded());
 }
 
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
