@@ -66,22 +66,36 @@ void PainterGraphics::setScale(double sx, double sy)
 
 void PainterGraphics::setFontName(const QString& name)
 {
-    fontName_ = name;
+    changeFont(fontName_, name);
 }
 
 void PainterGraphics::setTextSize(double points)
 {
-    textSize_ = points;
+    changeFont(textSize_, points);
 }
 
 void PainterGraphics::setBold(bool bold)
 {
-    bold_ = bold;
+    changeFont(bold_, bold);
 }
 
 void PainterGraphics::setItalic(bool italic)
 {
-    italic_ = italic;
+    changeFont(italic_, italic);
+}
+
+void PainterGraphics::setUnderline(bool underline)
+{
+    changeFont(underline_, underline);
+}
+
+template <class T>
+void PainterGraphics::changeFont(T& setting, const T& value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    font_.reset();
 }
 
 bool PainterGraphics::isSmallSystemFont() const
@@ -96,8 +110,12 @@ double PainterGraphics::defaultTextSize() const
     return isSmallSystemFont() ? std::round(general * 11.0 / 13.0) : general;
 }
 
-QFont PainterGraphics::font() const
+// Made when first needed after a change: the figures draw and measure a
+// character at a time with the same font.
+const QFont& PainterGraphics::font() const
 {
+    if (font_)
+        return *font_;
     QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || isSmallSystemFont()
         ? systemFont()
         : QFont(fontName_);
@@ -108,7 +126,8 @@ QFont PainterGraphics::font() const
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
-    return f;
+    font_ = f;
+    return *font_;
 }
 
 void PainterGraphics::applyState()
@@ -118,20 +137,33 @@ void PainterGraphics::applyState()
     painter_->setBrush(color_.toQColor());
 }
 
+namespace {
+struct MeasuredText {
+    QFont font;
+    int dpi;
+    QString text;
+
+    bool operator==(const MeasuredText&) const = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.dpi, key.text);
+}
+} // namespace
+
 // Measuring large text loads and hints its glyphs again every time (Qt keeps
 // no glyphs above 64 pixels); the figures measure the same few texts at every
 // repaint, so their widths are kept.
 double PainterGraphics::textWidth(const QString& text) const
 {
-    static QHash<QString, double> widths;
-    const QFont f = font();
-    const QString key = f.key() + QLatin1Char('|') + QString::number(painter_->device()->logicalDpiX())
-        + QLatin1Char('|') + text;
+    static QHash<MeasuredText, double> widths;
+    const MeasuredText key{font(), painter_->device()->logicalDpiX(), text};
     if (const auto found = widths.constFind(key); found != widths.constEnd())
         return *found;
     if (widths.size() >= 512)
         widths.clear();
-    return *widths.insert(key, QFontMetricsF(f, painter_->device()).horizontalAdvance(text));
+    return *widths.insert(key, QFontMetricsF(key.font, painter_->device()).horizontalAdvance(text));
 }
 
 double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
@@ -152,7 +184,7 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     if (textSize_ < 0)
         return;
     applyState();
-    const QFont f = font();
+    const QFont& f = font();
     painter_->setFont(f);
     painter_->setPen(color_.toQColor());
     QString shown = text;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 
 class QPaintDevice;
 
@@ -35,7 +36,7 @@ public:
     bool bold() const override { return bold_; }
     void setItalic(bool italic) override;
     bool italic() const override { return italic_; }
-    void setUnderline(bool underline) override { underline_ = underline; }
+    void setUnderline(bool underline) override;
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
@@ -60,7 +61,7 @@ public:
                                             double arcH) override;
 
     // The font this context draws with: "System" resolved, size in points.
-    QFont font() const;
+    const QFont& font() const;
 
 protected:
     QPainter& painter() { return *painter_; }
@@ -71,6 +72,8 @@ private:
     void applyState();
     double defaultTextSize() const;
     bool isSmallSystemFont() const;
+    template <class T>
+    void changeFont(T& setting, const T& value);
     std::unique_ptr<Graphics> childAt(double x, double y, double w, double h);
     void drawPictureAtPixelSize(const QImage& image, const QRectF& destination, const QRectF& source);
 
@@ -88,6 +91,7 @@ private:
     bool bold_ = false;
     bool italic_ = false;
     bool underline_ = false;
+    mutable std::optional<QFont> font_;
     bool restoresPainter_ = false;
 };
 
