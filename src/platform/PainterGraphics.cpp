@@ -47,7 +47,7 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
     : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
       color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
       bold_(parent.bold_), italic_(parent.italic_),
-      underline_(parent.underline_), restoresPainter_(true)
+      underline_(parent.underline_), repainted_(parent.repainted_), restoresPainter_(true)
 {
     painter_->save();
 }
@@ -179,11 +179,28 @@ double PainterGraphics::textAscent() const
     return QFontMetricsF(font(), painter_->device()).ascent();
 }
 
+// Laying a text out costs more than anything else a repaint does with it,
+// clipped away or not. The text is taken to reach a quarter of its size
+// beyond the font's ascent and descent, and its whole size either side.
+bool PainterGraphics::outsideRepaintedRegion(const QString& text, double x, double y) const
+{
+    if (repainted_.isEmpty())
+        return false;
+    const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
+    const QFontMetricsF metrics(font(), painter_->device());
+    const double above = metrics.ascent() + size / 4;
+    const double below = metrics.descent() + size / 4;
+    const QRectF reach(x - size, y - above, textWidth(text) + 2 * size, above + below);
+    return !repainted_.intersects(painter_->transform().mapRect(reach).toAlignedRect());
+}
+
 void PainterGraphics::drawText(const QString& text, double x, double y, double maxWidth, bool condense)
 {
     if (textSize_ < 0)
         return;
     applyState();
+    if (outsideRepaintedRegion(text, x, y))
+        return;
     const QFont& f = font();
     painter_->setFont(f);
     painter_->setPen(color_.toQColor());

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
 #include <optional>
 
 class QPaintDevice;
@@ -63,6 +64,11 @@ public:
     // The font this context draws with: "System" resolved, size in points.
     const QFont& font() const;
 
+    // The part of the painter's device that is being repainted, in the
+    // painter's own coordinates; nothing is drawn outside it anyway. Empty:
+    // the whole device.
+    void setRepaintedRegion(const QRegion& region) { repainted_ = region; }
+
 protected:
     QPainter& painter() { return *painter_; }
 
@@ -70,6 +76,7 @@ private:
     PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
                     const PainterGraphics& parent);
     void applyState();
+    bool outsideRepaintedRegion(const QString& text, double x, double y) const;
     double defaultTextSize() const;
     bool isSmallSystemFont() const;
     template <class T>
@@ -92,6 +99,7 @@ private:
     bool italic_ = false;
     bool underline_ = false;
     mutable std::optional<QFont> font_;
+    QRegion repainted_;
     bool restoresPainter_ = false;
 };
 
