@@ -39,6 +39,20 @@ int changedOutside(const QImage& before, const QImage& after, const QRegion& reg
     }
     return outside;
 }
+
+// The window shown and counting down from the duration, just after its first
+// tick; the canvas's widget, with its pending paints done, for a counter.
+QWidget* countingOnScreen(MainFixture& f, int minutes, int seconds)
+{
+    f.setDuration(0, minutes, seconds);
+    f.main.show();
+    if (!QTest::qWaitForWindowExposed(f.main.widget()))
+        return nullptr;
+    f.main.SubStart();
+    f.time.advance(1000 + MainFixture::kTurn);
+    QApplication::processEvents();
+    return f.main.widget()->findChild<QWidget*>(QStringLiteral("CanvasShow"));
+}
 } // namespace
 
 class MainPaintingTest : public QObject {
@@ -266,16 +280,9 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges()
     QFETCH(int, seconds);
     QFETCH(bool, wholeCanvas);
     MainFixture f;
-    f.setDuration(0, minutes, seconds);
-    f.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.main.widget()));
-    f.main.SubStart();
-    f.time.advance(1000 + MainFixture::kTurn);
-    QWidget* canvas = f.main.widget()->findChild<QWidget*>(QStringLiteral("CanvasShow"));
+    QWidget* canvas = countingOnScreen(f, minutes, seconds);
     QVERIFY(canvas);
     PaintCounter counter(*canvas);
-    counter.paintsAfter([] {}); // the slide's last paints
-
     const QImage before = canvasPixels(f.main);
     const QRegion repainted = counter.regionAfter([&] { f.time.advance(1000); });
     const QImage after = canvasPixels(f.main);
@@ -288,15 +295,9 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges()
 void MainPaintingTest::anUnchangedSecondRepaintsNothing()
 {
     MainFixture f;
-    f.setDuration(0, 5, 0);
-    f.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.main.widget()));
-    f.main.SubStart();
-    f.time.advance(1000 + MainFixture::kTurn);
-    QWidget* canvas = f.main.widget()->findChild<QWidget*>(QStringLiteral("CanvasShow"));
+    QWidget* canvas = countingOnScreen(f, 5, 0);
     QVERIFY(canvas);
     PaintCounter counter(*canvas);
-    counter.paintsAfter([] {});
     const qint64 shown = f.shownSeconds();
 
     // The clock set back a second: the next tick finds the same figures.

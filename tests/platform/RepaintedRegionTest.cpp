@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ImageChecks.h"
 #include "platform/PainterGraphics.h"
 
 #include <QImage>
@@ -26,17 +27,6 @@ QImage drawn(const QString& text, double size, double x, double y, bool told)
     g.setColor(Color::rgb(255, 255, 255));
     g.drawText(text, x, y, 0, false);
     return image;
-}
-
-bool anyInk(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return true;
-        }
-    }
-    return false;
 }
 } // namespace
 

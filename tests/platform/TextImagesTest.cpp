@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ImageChecks.h"
 #include "platform/RecordingGraphics.h"
 
 #include <QPainter>
@@ -24,16 +25,19 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-bool anyInk(const QImage& image)
+// The text as Qt itself draws it in g's font, on an image like g's.
+QImage drawnByQt(const RecordingGraphics& g, Color color, const QString& text, QPointF baseline, int times = 1)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < argb.height(); ++row) {
-        for (int column = 0; column < argb.width(); ++column) {
-            if (qAlpha(argb.pixel(column, row)) != 0)
-                return true;
-        }
-    }
-    return false;
+    QImage reference(g.image().size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::transparent);
+    reference.setDevicePixelRatio(g.image().devicePixelRatio());
+    QPainter p(&reference);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(g.font());
+    p.setPen(color.toQColor());
+    for (int i = 0; i < times; ++i)
+        p.drawText(baseline, text);
+    return reference;
 }
 } // namespace
 
@@ -79,17 +83,7 @@ void TextImagesTest::samePixelsAsTheTextItself()
     g.drawText(text, x, baseline, 0, false);
     g.drawText(text, x, baseline, 0, false); // the second time from the kept image
 
-    QImage reference(g.image().size(), QImage::Format_ARGB32_Premultiplied);
-    reference.fill(Qt::transparent);
-    reference.setDevicePixelRatio(scale);
-    {
-        QPainter p(&reference);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(g.font());
-        p.setPen(color.toQColor());
-        p.drawText(QPointF(x, baseline), text);
-        p.drawText(QPointF(x, baseline), text);
-    }
+    const QImage reference = drawnByQt(g, color, text, QPointF(x, baseline), 2);
     QVERIFY(anyInk(reference));
     QVERIFY(largestDifference(g.image(), reference) <= 2);
 }
@@ -136,17 +130,7 @@ void TextImagesTest::aKeptImageServesOnlyItsOwnText()
     g.setColor(color);
     g.drawText(text, x, baseline, 0, false);
 
-    QImage reference(g.image().size(), QImage::Format_ARGB32_Premultiplied);
-    reference.fill(Qt::transparent);
-    reference.setDevicePixelRatio(scale);
-    {
-        QPainter p(&reference);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(g.font());
-        p.setPen(color.toQColor());
-        p.drawText(QPointF(x, baseline), text);
-    }
-    QVERIFY(largestDifference(g.image(), reference) <= 2);
+    QVERIFY(largestDifference(g.image(), drawnByQt(g, color, text, QPointF(x, baseline))) <= 2);
 }
 
 ZR_TEST_MAIN(TextImagesTest)
