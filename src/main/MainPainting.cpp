@@ -152,12 +152,13 @@ void Main::CanvasShow_Paint(platform::Graphics& g)
 
     const double x = (g.width() - width) / 2;
     const double y = (g.height() + g.textAscent()) / 2 - 5;
-    // From the font's ascent above the figures to its descent below their
-    // shadow, whichever figures the next second brings; a pixel more for
-    // the edges' shading.
+    // The rows any figures of this size may cover: up to the capitals'
+    // height and an eighth of the size more for round and tall figures, down
+    // to the font's descent below the shadow for figures that descend; a
+    // pixel more for the edges' shading.
     const double ascent = g.textAscent();
     const double descent = g.textHeight(text, 0) - ascent;
-    const int top = int(std::floor(int(y) - ascent)) - 1;
+    const int top = int(std::floor(int(y) - g.textCapHeight() - fit.size / 8)) - 1;
     const int bottom = int(std::ceil(int(y) + 3 + descent)) + 1;
     paintedFigures = PaintedFigures{text, figures.pattern, top, bottom - top};
     g.setColor(Color::rgb(16, 16, 16, 168));

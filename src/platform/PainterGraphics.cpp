@@ -179,6 +179,11 @@ double PainterGraphics::textAscent() const
     return QFontMetricsF(font(), painter_->device()).ascent();
 }
 
+double PainterGraphics::textCapHeight() const
+{
+    return QFontMetricsF(font(), painter_->device()).capHeight();
+}
+
 // Laying a text out costs more than anything else a repaint does with it,
 // clipped away or not. The text is taken to reach a quarter of its size
 // beyond the font's ascent and descent, and its whole size either side.

@@ -42,6 +42,7 @@ public:
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
     double textAscent() const override;
+    double textCapHeight() const override;
     void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
 
     void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
