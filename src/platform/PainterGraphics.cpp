@@ -185,8 +185,9 @@ double PainterGraphics::textCapHeight() const
 }
 
 // Laying a text out costs more than anything else a repaint does with it,
-// clipped away or not. The text is taken to reach a quarter of its size
-// beyond the font's ascent and descent, and its whole size either side.
+// clipped away or not (a kept image of large text is only copied, and
+// clipped). The text is taken to reach a quarter of its size beyond the
+// font's ascent and descent, and its whole size either side.
 bool PainterGraphics::outsideRepaintedRegion(const QString& text, double x, double y) const
 {
     if (repainted_.isEmpty())
@@ -204,8 +205,6 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     if (textSize_ < 0)
         return;
     applyState();
-    if (outsideRepaintedRegion(text, x, y))
-        return;
     const QFont& f = font();
     painter_->setFont(f);
     painter_->setPen(color_.toQColor());
@@ -214,6 +213,8 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
     const double pixelSize = textSize_ > 0 ? textSize_ : defaultTextSize();
     if (TextImages::draw(*painter_, f, pixelSize, color_.toQColor(), shown, QPointF(x, y)))
+        return;
+    if (outsideRepaintedRegion(shown, x, y))
         return;
     painter_->drawText(QPointF(x, y), shown);
 }
