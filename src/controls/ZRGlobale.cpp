@@ -2,6 +2,8 @@
 
 #include "platform/System.h"
 
+#include <vector>
+
 namespace ZRGlobale {
 
 platform::PicturePtr BlurMask;
@@ -14,30 +16,59 @@ platform::Picture scaledWorkingPicture(const platform::Picture& pic, double s)
     working.setResolution(int(72 * s));
     return working;
 }
+
+platform::PicturePtr tintedIcon(const platform::Picture& pic, platform::Color color, double s)
+{
+    platform::Picture mask = scaledWorkingPicture(pic, s);
+    {
+        auto mg = mask.graphics();
+        mg->setColor(platform::Color::rgb(255, 255, 255));
+        mg->fillRect(0, 0, pic.width(), pic.height());
+        mg->drawPicture(pic, 0, 0);
+    }
+
+    auto tint = std::make_shared<platform::Picture>(scaledWorkingPicture(pic, s));
+    {
+        auto tg = tint->graphics();
+        tg->setColor(color);
+        tg->fillRect(0, 0, pic.width(), pic.height());
+    }
+    tint->applyMask(mask);
+    return tint;
+}
+
+// Buttons repaint their icons in the same few colours, and tinting makes two
+// working pictures: the results are kept. An icon is never drawn into once
+// made, so the picture stands for its pixels.
+struct KeptTint {
+    std::weak_ptr<platform::Picture> icon;
+    platform::Color color;
+    double scale;
+    platform::PicturePtr tinted;
+};
+
+// Every icon in its idle, hovered and active colours, and the steps of a pulse.
+constexpr std::size_t kMostKeptTints = 64;
+
+const platform::Picture& keptTint(const platform::PicturePtr& pic, platform::Color color, double s)
+{
+    static std::vector<KeptTint> kept;
+    for (const KeptTint& k : kept) {
+        if (k.color == color && k.scale == s && k.icon.lock() == pic)
+            return *k.tinted;
+    }
+    if (kept.size() >= kMostKeptTints)
+        kept.clear();
+    kept.push_back({pic, color, s, tintedIcon(*pic, color, s)});
+    return *kept.back().tinted;
+}
 } // namespace
 
 void ZRDrawIcon(platform::Graphics& g, const platform::PicturePtr& pic, int x, int y)
 {
     if (!pic)
         return;
-    const double s = g.scaleX();
-
-    platform::Picture mask = scaledWorkingPicture(*pic, s);
-    {
-        auto mg = mask.graphics();
-        mg->setColor(platform::Color::rgb(255, 255, 255));
-        mg->fillRect(0, 0, pic->width(), pic->height());
-        mg->drawPicture(*pic, 0, 0);
-    }
-
-    platform::Picture tint = scaledWorkingPicture(*pic, s);
-    {
-        auto tg = tint.graphics();
-        tg->setColor(g.color());
-        tg->fillRect(0, 0, pic->width(), pic->height());
-    }
-    tint.applyMask(mask);
-    g.drawPicture(tint, x, y);
+    g.drawPicture(keptTint(pic, g.color(), g.scaleX()), x, y);
 }
 
 void ZRDrawTime(platform::Graphics& g, const QString& text, int x, int y)

@@ -195,6 +195,17 @@ private:
     platform::MenuItem* menuItem(const char* name) const;
     void tickSoundEntries();
 
+    // The figures as last painted: their text, the pattern that set their
+    // size, and the rows of the canvas that any figures of that size cover.
+    struct PaintedFigures {
+        QString text;
+        QString pattern;
+        int top = 0;
+        int height = 0;
+    };
+    PaintedFigures paintedFigures;
+    void invalidateFigures();
+
     qint64 pickedDuration() const;
     void enableStartButton();
     void timeUp();

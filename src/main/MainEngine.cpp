@@ -119,7 +119,7 @@ void Main::TimerTime_Action()
         TimerValue = wholeSecondsLeft();
     if (TimerValue < 0)
         TimerValue = 0;
-    CanvasShow->invalidate();
+    invalidateFigures();
     SubDockIcon();
     alignNextTick();
 }

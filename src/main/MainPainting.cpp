@@ -9,6 +9,8 @@
 #include "controls/ZRValueScroll.h"
 #include "platform/Canvas.h"
 
+#include <cmath>
+
 using platform::Color;
 
 namespace {
@@ -51,6 +53,27 @@ SizeFit fittingSize(platform::Graphics& g, const QString& pattern, double cap)
     } while (!((width < g.width() - 28 || size < 10) && size < cap));
     last = SizeFit{pattern, g.width(), cap, size, width};
     return last;
+}
+
+// The remaining time as the figures show it, and the pattern whose width
+// sets their size.
+struct Figures {
+    QString text;
+    QString pattern;
+};
+
+Figures figuresFor(qint64 d)
+{
+    const qint64 hours = d < 0 ? 0 : d / 3600;
+    const qint64 minutes = d < 0 ? 0 : (d - hours * 3600) / 60;
+    const qint64 seconds = d < 0 ? 0 : d - hours * 3600 - minutes * 60;
+    if (d > 0 && hours == 0)
+        return {twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds), QStringLiteral("00:00")};
+    if (d > 0) {
+        return {twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds),
+                QStringLiteral("00:00:00")};
+    }
+    return {QStringLiteral("00:00"), QStringLiteral("00:00")};
 }
 } // namespace
 
@@ -98,33 +121,46 @@ void Main::paint(platform::Graphics& g)
     ZRGlobale::ZRDrawTime(g, myLabelTime, x0 + 32, baseline);
 }
 
+// Only the figures change from one second to the next: the rows they cover
+// are repainted, unless the pattern and with it their size changes.
+void Main::invalidateFigures()
+{
+    const Figures next = figuresFor(wholeSecondsLeft());
+    if (next.text == paintedFigures.text)
+        return;
+    if (next.pattern != paintedFigures.pattern || paintedFigures.height <= 0)
+        CanvasShow->invalidate();
+    else
+        CanvasShow->invalidate(0, paintedFigures.top, CanvasShow->width(), paintedFigures.height);
+}
+
 void Main::CanvasShow_Paint(platform::Graphics& g)
 {
+    paintedFigures = PaintedFigures{};
     if (!ZRButtonStart->IsStarted)
         return;
     const qint64 d = wholeSecondsLeft();
-    const qint64 hours = d < 0 ? 0 : d / 3600;
-    const qint64 minutes = d < 0 ? 0 : (d - hours * 3600) / 60;
-    const qint64 seconds = d < 0 ? 0 : d - hours * 3600 - minutes * 60;
     if (g.width() <= 20)
         return;
 
     useBoldSystemFont(g, 100);
-    QString text = QStringLiteral("00:00");
-    QString pattern = QStringLiteral("00:00");
-    if (d > 0 && hours == 0) {
-        text = twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
-    } else if (d > 0) {
-        text = twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
-        pattern = QStringLiteral("00:00:00");
-    }
-
-    const SizeFit fit = fittingSize(g, pattern, winActive ? 80 : 100);
+    const Figures figures = figuresFor(d);
+    const QString& text = figures.text;
+    const SizeFit fit = fittingSize(g, figures.pattern, winActive ? 80 : 100);
     const double width = fit.width;
     g.setTextSize(fit.size);
 
     const double x = (g.width() - width) / 2;
     const double y = (g.height() + g.textAscent()) / 2 - 5;
+    // The rows any figures of this size may cover: up to the capitals'
+    // height and an eighth of the size more for round and tall figures, down
+    // to the font's descent below the shadow for figures that descend; a
+    // pixel more for the edges' shading.
+    const double ascent = g.textAscent();
+    const double descent = g.textHeight(text, 0) - ascent;
+    const int top = int(std::floor(int(y) - g.textCapHeight() - fit.size / 8)) - 1;
+    const int bottom = int(std::ceil(int(y) + 3 + descent)) + 1;
+    paintedFigures = PaintedFigures{text, figures.pattern, top, bottom - top};
     g.setColor(Color::rgb(16, 16, 16, 168));
     ZRGlobale::ZRDrawTime(g, text, int(x + 3), int(y + 3));
     if (ZRButtonPause->IsON)

@@ -150,6 +150,12 @@ void Control::invalidate(bool eraseBackground)
     widget_->update();
 }
 
+void Control::invalidate(int x, int y, int width, int height, bool eraseBackground)
+{
+    Q_UNUSED(eraseBackground);
+    widget_->update(x, y, width, height);
+}
+
 void Control::refresh()
 {
     widget_->repaint();

@@ -58,6 +58,8 @@ public:
 
     // Marks the control for painting; the paint runs later.
     void invalidate(bool eraseBackground = true);
+    // Marks only that rectangle of the control, in its own points.
+    void invalidate(int x, int y, int width, int height, bool eraseBackground = true);
     // Paints the control at once.
     void refresh();
 

@@ -44,6 +44,8 @@ public:
     // Height of the text wrapped at wrapWidth (0: no wrapping).
     virtual double textHeight(const QString& text, double wrapWidth) const = 0;
     virtual double textAscent() const = 0;
+    // The height of the font's capitals above the baseline.
+    virtual double textCapHeight() const = 0;
 
     // One line at baseline y. A positive maxWidth limits the text; with
     // condense, a text that does not fit is shortened to that width.

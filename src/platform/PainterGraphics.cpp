@@ -47,7 +47,7 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
     : painter_(&painter), width_(width), height_(height), deviceScale_(deviceScale),
       color_(parent.color_), fontName_(parent.fontName_), textSize_(parent.textSize_),
       bold_(parent.bold_), italic_(parent.italic_),
-      underline_(parent.underline_), restoresPainter_(true)
+      underline_(parent.underline_), repainted_(parent.repainted_), restoresPainter_(true)
 {
     painter_->save();
 }
@@ -66,22 +66,36 @@ void PainterGraphics::setScale(double sx, double sy)
 
 void PainterGraphics::setFontName(const QString& name)
 {
-    fontName_ = name;
+    changeFont(fontName_, name);
 }
 
 void PainterGraphics::setTextSize(double points)
 {
-    textSize_ = points;
+    changeFont(textSize_, points);
 }
 
 void PainterGraphics::setBold(bool bold)
 {
-    bold_ = bold;
+    changeFont(bold_, bold);
 }
 
 void PainterGraphics::setItalic(bool italic)
 {
-    italic_ = italic;
+    changeFont(italic_, italic);
+}
+
+void PainterGraphics::setUnderline(bool underline)
+{
+    changeFont(underline_, underline);
+}
+
+template <class T>
+void PainterGraphics::changeFont(T& setting, const T& value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    font_.reset();
 }
 
 bool PainterGraphics::isSmallSystemFont() const
@@ -96,8 +110,12 @@ double PainterGraphics::defaultTextSize() const
     return isSmallSystemFont() ? std::round(general * 11.0 / 13.0) : general;
 }
 
-QFont PainterGraphics::font() const
+// Made when first needed after a change: the figures draw and measure a
+// character at a time with the same font.
+const QFont& PainterGraphics::font() const
 {
+    if (font_)
+        return *font_;
     QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || isSmallSystemFont()
         ? systemFont()
         : QFont(fontName_);
@@ -108,7 +126,8 @@ QFont PainterGraphics::font() const
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
-    return f;
+    font_ = f;
+    return *font_;
 }
 
 void PainterGraphics::applyState()
@@ -118,20 +137,33 @@ void PainterGraphics::applyState()
     painter_->setBrush(color_.toQColor());
 }
 
+namespace {
+struct MeasuredText {
+    QFont font;
+    int dpi;
+    QString text;
+
+    bool operator==(const MeasuredText&) const = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.dpi, key.text);
+}
+} // namespace
+
 // Measuring large text loads and hints its glyphs again every time (Qt keeps
 // no glyphs above 64 pixels); the figures measure the same few texts at every
 // repaint, so their widths are kept.
 double PainterGraphics::textWidth(const QString& text) const
 {
-    static QHash<QString, double> widths;
-    const QFont f = font();
-    const QString key = f.key() + QLatin1Char('|') + QString::number(painter_->device()->logicalDpiX())
-        + QLatin1Char('|') + text;
+    static QHash<MeasuredText, double> widths;
+    const MeasuredText key{font(), painter_->device()->logicalDpiX(), text};
     if (const auto found = widths.constFind(key); found != widths.constEnd())
         return *found;
     if (widths.size() >= 512)
         widths.clear();
-    return *widths.insert(key, QFontMetricsF(f, painter_->device()).horizontalAdvance(text));
+    return *widths.insert(key, QFontMetricsF(key.font, painter_->device()).horizontalAdvance(text));
 }
 
 double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
@@ -147,12 +179,33 @@ double PainterGraphics::textAscent() const
     return QFontMetricsF(font(), painter_->device()).ascent();
 }
 
+double PainterGraphics::textCapHeight() const
+{
+    return QFontMetricsF(font(), painter_->device()).capHeight();
+}
+
+// Laying a text out costs more than anything else a repaint does with it,
+// clipped away or not (a kept image of large text is only copied, and
+// clipped). The text is taken to reach a quarter of its size beyond the
+// font's ascent and descent, and its whole size either side.
+bool PainterGraphics::outsideRepaintedRegion(const QString& text, double x, double y) const
+{
+    if (repainted_.isEmpty())
+        return false;
+    const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
+    const QFontMetricsF metrics(font(), painter_->device());
+    const double above = metrics.ascent() + size / 4;
+    const double below = metrics.descent() + size / 4;
+    const QRectF reach(x - size, y - above, textWidth(text) + 2 * size, above + below);
+    return !repainted_.intersects(painter_->transform().mapRect(reach).toAlignedRect());
+}
+
 void PainterGraphics::drawText(const QString& text, double x, double y, double maxWidth, bool condense)
 {
     if (textSize_ < 0)
         return;
     applyState();
-    const QFont f = font();
+    const QFont& f = font();
     painter_->setFont(f);
     painter_->setPen(color_.toQColor());
     QString shown = text;
@@ -160,6 +213,8 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
     const double pixelSize = textSize_ > 0 ? textSize_ : defaultTextSize();
     if (TextImages::draw(*painter_, f, pixelSize, color_.toQColor(), shown, QPointF(x, y)))
+        return;
+    if (outsideRepaintedRegion(shown, x, y))
         return;
     painter_->drawText(QPointF(x, y), shown);
 }

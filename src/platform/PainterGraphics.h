@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
+#include <optional>
 
 class QPaintDevice;
 
@@ -35,11 +37,12 @@ public:
     bool bold() const override { return bold_; }
     void setItalic(bool italic) override;
     bool italic() const override { return italic_; }
-    void setUnderline(bool underline) override { underline_ = underline; }
+    void setUnderline(bool underline) override;
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;
     double textAscent() const override;
+    double textCapHeight() const override;
     void drawText(const QString& text, double x, double y, double maxWidth, bool condense) override;
 
     void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
@@ -60,7 +63,12 @@ public:
                                             double arcH) override;
 
     // The font this context draws with: "System" resolved, size in points.
-    QFont font() const;
+    const QFont& font() const;
+
+    // The part of the painter's device that is being repainted, in the
+    // painter's own coordinates; nothing is drawn outside it anyway. Empty:
+    // the whole device.
+    void setRepaintedRegion(const QRegion& region) { repainted_ = region; }
 
 protected:
     QPainter& painter() { return *painter_; }
@@ -69,8 +77,11 @@ private:
     PainterGraphics(QPainter& painter, double width, double height, double deviceScale,
                     const PainterGraphics& parent);
     void applyState();
+    bool outsideRepaintedRegion(const QString& text, double x, double y) const;
     double defaultTextSize() const;
     bool isSmallSystemFont() const;
+    template <class T>
+    void changeFont(T& setting, const T& value);
     std::unique_ptr<Graphics> childAt(double x, double y, double w, double h);
     void drawPictureAtPixelSize(const QImage& image, const QRectF& destination, const QRectF& source);
 
@@ -88,6 +99,8 @@ private:
     bool bold_ = false;
     bool italic_ = false;
     bool underline_ = false;
+    mutable std::optional<QFont> font_;
+    QRegion repainted_;
     bool restoresPainter_ = false;
 };
 

@@ -26,21 +26,29 @@ struct TextImage {
     QPoint offset; // of the image's corner from the baseline's pixel
 };
 
-QHash<QString, TextImage>& images()
+// What makes two images of a text the same, compared field by field: spelt
+// out as a string, the key cost more at every paint than the image's copy.
+struct ImageKey {
+    QString text;
+    QFont font;
+    quint64 color;
+    double scale;
+    double ratio;
+    double fractionX;
+    double fractionY;
+
+    bool operator==(const ImageKey&) const = default;
+};
+
+size_t qHash(const ImageKey& key, size_t seed = 0)
 {
-    static QHash<QString, TextImage> cache;
-    return cache;
+    return qHashMulti(seed, key.text, key.font, key.color, key.scale, key.ratio, key.fractionX, key.fractionY);
 }
 
-QString keyOf(const QFont& font, const QColor& color, const QString& text, double scale, double ratio,
-              QPointF fraction)
+QHash<ImageKey, TextImage>& images()
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(text, font.key(), QString::number(color.rgba64(), 16))
-        .arg(scale, 0, 'g', 17)
-        .arg(ratio, 0, 'g', 17)
-        .arg(fraction.x(), 0, 'g', 17)
-        .arg(fraction.y(), 0, 'g', 17);
+    static QHash<ImageKey, TextImage> cache;
+    return cache;
 }
 
 // Drawn exactly as the painter would draw it at that position in the pixel.
@@ -94,7 +102,7 @@ bool draw(QPainter& painter, const QFont& font, double pixelSize, const QColor& 
     const QPointF fraction = at - QPointF(pixel);
 
     const double ratio = painter.device()->devicePixelRatioF();
-    const QString key = keyOf(font, color, text, scale, ratio, fraction);
+    const ImageKey key{text, font, color.rgba64(), scale, ratio, fraction.x(), fraction.y()};
     auto found = images().constFind(key);
     if (found == images().constEnd()) {
         if (images().size() >= kMostImages)

@@ -88,10 +88,11 @@ ControlWidget::ControlWidget(Control& control, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ControlWidget::paintEvent(QPaintEvent*)
+void ControlWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     PainterGraphics g(painter, width(), height(), devicePixelRatioF());
+    g.setRepaintedRegion(event->region());
     control_.dispatchPaint(g);
 }
 
@@ -204,7 +205,7 @@ bool WindowWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void WindowWidget::paintEvent(QPaintEvent*)
+void WindowWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (window_.hasBackground_) {
@@ -213,6 +214,7 @@ void WindowWidget::paintEvent(QPaintEvent*)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     PainterGraphics g(painter, width(), height(), devicePixelRatioF());
+    g.setRepaintedRegion(event->region());
     window_.dispatchPaint(g);
 }
 

@@ -35,6 +35,7 @@ private slots:
     void drawIconWithoutPictureDrawsNothing();
     void drawIconTintsTheShape_data();
     void drawIconTintsTheShape();
+    void drawIconKeepsEachTintApart();
     void drawTimeKeepsDigitsInCells();
     void drawTimeCentresNarrowDigits_data();
     void drawTimeCentresNarrowDigits();
@@ -76,6 +77,32 @@ void ZRGlobaleTest::drawIconTintsTheShape()
     QCOMPARE(qBlue(shape), 255);
     QCOMPARE(qAlpha(pixelAt(g, 10 + 1, 20 + 1)), 0);  // the white part stays clear
     QCOMPARE(qAlpha(pixelAt(g, 10 + 14, 20 + 14)), 0); // and so does the clear ground
+}
+
+// Tinted icons are kept: the same icon in another colour or at another
+// density, or another icon, must each get their own.
+void ZRGlobaleTest::drawIconKeepsEachTintApart()
+{
+    const platform::PicturePtr icon = templateIcon();
+    const auto shapeAt = [](const platform::PicturePtr& pic, Color color, double scale) {
+        RecordingGraphics g(20, 20, scale);
+        g.setColor(color);
+        ZRGlobale::ZRDrawIcon(g, pic, 0, 0);
+        return pixelAt(g, 8, 8);
+    };
+    QCOMPARE(shapeAt(icon, Color::rgb(0, 128, 255), 1), qRgba(0, 128, 255, 255));
+    QCOMPARE(shapeAt(icon, Color::rgb(255, 64, 60), 1), qRgba(255, 64, 60, 255));
+    const QRgb halfOverWhite = shapeAt(icon, Color::rgb(255, 64, 60, 127), 1);
+    QVERIFY(qGreen(halfOverWhite) > 150 && qGreen(halfOverWhite) < 165);
+    QCOMPARE(shapeAt(icon, Color::rgb(0, 128, 255), 1), qRgba(0, 128, 255, 255));
+
+    RecordingGraphics dense(20, 20, 2);
+    dense.setColor(Color::rgb(0, 128, 255));
+    ZRGlobale::ZRDrawIcon(dense, icon, 0, 0);
+    QCOMPARE(dense.ops(QStringLiteral("picture")).first().args.at(6), 32.0);
+
+    auto hollow = std::make_shared<Picture>(16, 16); // nothing to tint
+    QCOMPARE(shapeAt(hollow, Color::rgb(0, 128, 255), 1), shapeAt(nullptr, Color::rgb(0, 128, 255), 1));
 }
 
 void ZRGlobaleTest::drawTimeKeepsDigitsInCells()

@@ -1,9 +1,12 @@
 #include "TestMain.h"
 
 #include "MainFixture.h"
+#include "PaintCounter.h"
 #include "controls/ZRGlobale.h"
 #include "platform/Canvas.h"
 #include "platform/RecordingGraphics.h"
+
+#include <QWidget>
 
 using platform::Color;
 using platform::RecordingGraphics;
@@ -15,6 +18,40 @@ QString drawnText(const QVector<RecordingGraphics::Op>& texts, int from, int cou
     for (int i = from; i < from + count && i < texts.size(); ++i)
         text += texts.at(i).text;
     return text;
+}
+
+QImage canvasPixels(Main& main)
+{
+    RecordingGraphics g(main.CanvasShow->width(), main.CanvasShow->height());
+    main.CanvasShow->dispatchPaint(g);
+    return g.image().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The pixels that differ between two paints of the canvas and lie outside the region.
+int changedOutside(const QImage& before, const QImage& after, const QRegion& region)
+{
+    int outside = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y)))
+                ++outside;
+        }
+    }
+    return outside;
+}
+
+// The window shown and counting down from the duration, just after its first
+// tick; the canvas's widget, with its pending paints done, for a counter.
+QWidget* countingOnScreen(MainFixture& f, int minutes, int seconds)
+{
+    f.setDuration(0, minutes, seconds);
+    f.main.show();
+    if (!QTest::qWaitForWindowExposed(f.main.widget()))
+        return nullptr;
+    f.main.SubStart();
+    f.time.advance(1000 + MainFixture::kTurn);
+    QApplication::processEvents();
+    return f.main.widget()->findChild<QWidget*>(QStringLiteral("CanvasShow"));
 }
 } // namespace
 
@@ -33,6 +70,9 @@ private slots:
     void setUpPlateFollowsTheLastPicker_data();
     void setUpPlateFollowsTheLastPicker();
     void noPlateDuringACountdown();
+    void aSecondRepaintsWhatItChanges_data();
+    void aSecondRepaintsWhatItChanges();
+    void anUnchangedSecondRepaintsNothing();
 };
 
 void MainPaintingTest::remainingTime_data()
@@ -220,6 +260,54 @@ void MainPaintingTest::noPlateDuringACountdown()
     f.main.dispatchPaint(g);
     QCOMPARE(g.ops(QStringLiteral("picture")).size(), 1);
     QCOMPARE(g.ops(QStringLiteral("text")).size(), 2);
+}
+
+void MainPaintingTest::aSecondRepaintsWhatItChanges_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("wholeCanvas");
+    // A countdown of N seconds shows N - 1 at once; the second watched is
+    // the one after the first tick.
+    QTest::newRow("04:58 to 04:57") << 5 << 0 << false;
+    QTest::newRow("10:00 to 09:59") << 10 << 2 << false;
+    QTest::newRow("01:00:00 to 59:59, larger figures") << 60 << 2 << true;
+}
+
+void MainPaintingTest::aSecondRepaintsWhatItChanges()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(bool, wholeCanvas);
+    MainFixture f;
+    QWidget* canvas = countingOnScreen(f, minutes, seconds);
+    QVERIFY(canvas);
+    PaintCounter counter(*canvas);
+    const QImage before = canvasPixels(f.main);
+    const QRegion repainted = counter.regionAfter([&] { f.time.advance(1000); });
+    const QImage after = canvasPixels(f.main);
+    QVERIFY(before != after);
+    QCOMPARE(changedOutside(before, after, repainted), 0);
+    const QRegion all(canvas->rect());
+    QCOMPARE((all - repainted).isEmpty(), wholeCanvas);
+}
+
+void MainPaintingTest::anUnchangedSecondRepaintsNothing()
+{
+    MainFixture f;
+    QWidget* canvas = countingOnScreen(f, 5, 0);
+    QVERIFY(canvas);
+    PaintCounter counter(*canvas);
+    const qint64 shown = f.shownSeconds();
+
+    // The clock set back a second: the next tick finds the same figures.
+    QCOMPARE(counter.paintsAfter([&] {
+        f.time.jumpWallClock(-1);
+        f.time.advance(1000);
+    }), 0);
+    QCOMPARE(f.shownSeconds(), shown);
+    QVERIFY(counter.paintsAfter([&] { f.time.advance(1000); }) > 0);
+    QCOMPARE(f.shownSeconds(), shown - 1);
 }
 
 ZR_TEST_MAIN(MainPaintingTest)

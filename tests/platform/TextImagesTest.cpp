@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ImageChecks.h"
 #include "platform/RecordingGraphics.h"
 
 #include <QPainter>
@@ -24,16 +25,19 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-bool anyInk(const QImage& image)
+// The text as Qt itself draws it in g's font, on an image like g's.
+QImage drawnByQt(const RecordingGraphics& g, Color color, const QString& text, QPointF baseline, int times = 1)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < argb.height(); ++row) {
-        for (int column = 0; column < argb.width(); ++column) {
-            if (qAlpha(argb.pixel(column, row)) != 0)
-                return true;
-        }
-    }
-    return false;
+    QImage reference(g.image().size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::transparent);
+    reference.setDevicePixelRatio(g.image().devicePixelRatio());
+    QPainter p(&reference);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(g.font());
+    p.setPen(color.toQColor());
+    for (int i = 0; i < times; ++i)
+        p.drawText(baseline, text);
+    return reference;
 }
 } // namespace
 
@@ -44,6 +48,8 @@ class TextImagesTest : public QObject {
 private slots:
     void samePixelsAsTheTextItself_data();
     void samePixelsAsTheTextItself();
+    void aKeptImageServesOnlyItsOwnText_data();
+    void aKeptImageServesOnlyItsOwnText();
 };
 
 void TextImagesTest::samePixelsAsTheTextItself_data()
@@ -77,19 +83,54 @@ void TextImagesTest::samePixelsAsTheTextItself()
     g.drawText(text, x, baseline, 0, false);
     g.drawText(text, x, baseline, 0, false); // the second time from the kept image
 
-    QImage reference(g.image().size(), QImage::Format_ARGB32_Premultiplied);
-    reference.fill(Qt::transparent);
-    reference.setDevicePixelRatio(scale);
-    {
-        QPainter p(&reference);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(g.font());
-        p.setPen(color.toQColor());
-        p.drawText(QPointF(x, baseline), text);
-        p.drawText(QPointF(x, baseline), text);
-    }
+    const QImage reference = drawnByQt(g, color, text, QPointF(x, baseline), 2);
     QVERIFY(anyInk(reference));
     QVERIFY(largestDifference(g.image(), reference) <= 2);
+}
+
+// Each drawing first puts the image of "4" in white, 74 bold at a whole
+// point in the cache; a drawing that differs in one thing must not get it.
+void TextImagesTest::aKeptImageServesOnlyItsOwnText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<Color>("color");
+    QTest::addColumn<double>("scale");
+    const Color white = Color::rgb(255, 255, 255);
+    QTest::newRow("another text") << "7" << 74.0 << true << 10.0 << white << 1.0;
+    QTest::newRow("another size") << "4" << 76.0 << true << 10.0 << white << 1.0;
+    QTest::newRow("not bold") << "4" << 74.0 << false << 10.0 << white << 1.0;
+    QTest::newRow("another place in the pixel") << "4" << 74.0 << true << 10.25 << white << 1.0;
+    QTest::newRow("another colour") << "4" << 74.0 << true << 10.0 << Color::rgb(255, 64, 60) << 1.0;
+    QTest::newRow("another shade of see-through") << "4" << 74.0 << true << 10.0 << Color::rgb(255, 255, 255, 1)
+                                                  << 1.0;
+    QTest::newRow("another screen density") << "4" << 74.0 << true << 10.0 << white << 2.0;
+}
+
+void TextImagesTest::aKeptImageServesOnlyItsOwnText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(double, x);
+    QFETCH(Color, color);
+    QFETCH(double, scale);
+    const double baseline = 100;
+    RecordingGraphics first(120, 130);
+    first.setBold(true);
+    first.setTextSize(74);
+    first.setColor(Color::rgb(255, 255, 255));
+    first.drawText(QStringLiteral("4"), 10, baseline, 0, false);
+
+    RecordingGraphics g(120, 130, scale);
+    g.setBold(bold);
+    g.setTextSize(size);
+    g.setColor(color);
+    g.drawText(text, x, baseline, 0, false);
+
+    QVERIFY(largestDifference(g.image(), drawnByQt(g, color, text, QPointF(x, baseline))) <= 2);
 }
 
 ZR_TEST_MAIN(TextImagesTest)
