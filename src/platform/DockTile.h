@@ -29,7 +29,8 @@ void reset();
 bool exists();
 // A clear drawing context of the tile, kDrawnSize points wide and high.
 std::unique_ptr<Graphics> graphics();
-// Shows what was last drawn at once.
+// Shows what was last drawn at once: on X11 with the repaints this round of
+// events has asked for, in the same write to the display server.
 void update();
 
 } // namespace DockTile

@@ -33,6 +33,12 @@ public:
     QList<xcb_atom_t> atoms;
 };
 
+// Until the server has done everything sent on the connection.
+void roundTrip(xcb_connection_t* c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 // Another client of the same display, as a window manager or task bar is.
 class OtherClient {
 public:
@@ -73,10 +79,8 @@ public:
         const char text[] = "seen";
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_STRING, 8, sizeof text - 1,
                             text);
-        sync(c_);
+        roundTrip(c_);
     }
-
-    static void sync(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
 private:
     xcb_connection_t* c_;
@@ -87,7 +91,7 @@ private:
 void handOverDone()
 {
     QCoreApplication::sendPostedEvents();
-    OtherClient::sync(platform::x11::connection());
+    roundTrip(platform::x11::connection());
 }
 
 // A tile whose left half is a half-clear orange and whose right half is
