@@ -62,9 +62,9 @@ double elapsedSweep(double startTime, double stopTime, double isTime)
     return std::clamp(degrees * kPi / 180, 0.0, kSweepCap);
 }
 
-void drawTileTime(Graphics& g, double remaining)
+void drawTileTime(Graphics& g, qint64 secondsLeft)
 {
-    const qint64 d = whole(remaining);
+    const qint64 d = secondsLeft;
     const qint64 h = d < 0 ? 0 : d / 3600;
     const qint64 m = d < 0 ? 0 : (d - 3600 * h) / 60;
     const qint64 s = d < 0 ? 0 : d - 3600 * h - 60 * m;

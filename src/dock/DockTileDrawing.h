@@ -9,7 +9,7 @@
 // turn. An empty or negative span counts as all elapsed.
 double elapsedSweep(double startTime, double stopTime, double isTime);
 
-// The remaining seconds on the tile's face, drawn into g (1024 points wide):
+// The whole seconds left on the tile's face, drawn into g (1024 points wide):
 // "00" at the end, the seconds alone under a minute, else the hours and
 // minutes over the seconds; the seconds' two digits keep to "0"-wide cells.
-void drawTileTime(platform::Graphics& g, double remaining);
+void drawTileTime(platform::Graphics& g, qint64 secondsLeft);

@@ -66,7 +66,10 @@ void Main::SubDockIcon()
             SubElapsedTime(*base);
         }
         g->drawPicture(*DockMask, 0, 0);
-        drawTileTime(*g, StopTime - IsTime);
+        // The window's own figure: truncating the time left would put the
+        // tile a second behind the window, whose ticks come just after each
+        // whole second.
+        drawTileTime(*g, wholeSecondsLeft());
     }
     {
         auto tile = platform::DockTile::graphics();

@@ -76,6 +76,8 @@ private slots:
     void remainingTime();
     void secondsKeepToTheirCells_data();
     void secondsKeepToTheirCells();
+    void tileReadsTheWindowsFigure_data();
+    void tileReadsTheWindowsFigure();
     void sector_data();
     void sector();
     void guardDrawsNothing_data();
@@ -105,28 +107,27 @@ void MainDockTest::cleanup()
 
 void MainDockTest::remainingTime_data()
 {
-    QTest::addColumn<double>("remaining");
+    QTest::addColumn<qint64>("secondsLeft");
     QTest::addColumn<QList<Text>>("texts");
-    QTest::newRow("44 min 59 s") << 2699.0
+    QTest::newRow("44 min 59 s") << qint64(2699)
                                  << QList<Text>{{"00:44", 162, 512}, {"5", 192, 720}, {"9", 192, 720}};
-    QTest::newRow("one minute") << 60.0 << QList<Text>{{"00:01", 162, 512}, {"0", 192, 720}};
-    QTest::newRow("an hour and 5 s") << 3605.0 << QList<Text>{{"01:00", 162, 512}, {"5", 192, 720}};
+    QTest::newRow("one minute") << qint64(60) << QList<Text>{{"00:01", 162, 512}, {"0", 192, 720}};
+    QTest::newRow("an hour and 5 s") << qint64(3605) << QList<Text>{{"01:00", 162, 512}, {"5", 192, 720}};
     QTest::newRow("a day less a second")
-        << 86399.0 << QList<Text>{{"23:59", 162, 512}, {"5", 192, 720}, {"9", 192, 720}};
-    QTest::newRow("59 s") << 59.0 << QList<Text>{{"5", 352, 640}, {"9", 352, 640}};
-    QTest::newRow("10 s") << 10.0 << QList<Text>{{"1", 352, 640}, {"0", 352, 640}};
-    QTest::newRow("9 s") << 9.0 << QList<Text>{{"9", 352, 640}};
-    QTest::newRow("under a second") << 0.9 << QList<Text>{{"00", 352, 640}};
-    QTest::newRow("the end") << 0.0 << QList<Text>{{"00", 352, 640}};
-    QTest::newRow("late") << -75.0 << QList<Text>{{"00", 352, 640}};
+        << qint64(86399) << QList<Text>{{"23:59", 162, 512}, {"5", 192, 720}, {"9", 192, 720}};
+    QTest::newRow("59 s") << qint64(59) << QList<Text>{{"5", 352, 640}, {"9", 352, 640}};
+    QTest::newRow("10 s") << qint64(10) << QList<Text>{{"1", 352, 640}, {"0", 352, 640}};
+    QTest::newRow("9 s") << qint64(9) << QList<Text>{{"9", 352, 640}};
+    QTest::newRow("the end") << qint64(0) << QList<Text>{{"00", 352, 640}};
+    QTest::newRow("late") << qint64(-75) << QList<Text>{{"00", 352, 640}};
 }
 
 void MainDockTest::remainingTime()
 {
-    QFETCH(double, remaining);
+    QFETCH(qint64, secondsLeft);
     QFETCH(QList<Text>, texts);
     RecordingGraphics g(1024, 1024);
-    drawTileTime(g, remaining);
+    drawTileTime(g, secondsLeft);
     const QList<Text> drawn = textsOf(g);
     QCOMPARE(drawn.size(), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
@@ -148,20 +149,20 @@ void MainDockTest::remainingTime()
 
 void MainDockTest::secondsKeepToTheirCells_data()
 {
-    QTest::addColumn<double>("remaining");
+    QTest::addColumn<qint64>("secondsLeft");
     QTest::addColumn<double>("size");
-    QTest::newRow("alone") << 41.0 << 352.0;
-    QTest::newRow("under the minutes") << 641.0 << 192.0;
+    QTest::newRow("alone") << qint64(41) << 352.0;
+    QTest::newRow("under the minutes") << qint64(641) << 192.0;
 }
 
 // Each digit is centred in a cell as wide as "0", the two cells meeting at
 // the middle: a narrow 1 does not shift its neighbour.
 void MainDockTest::secondsKeepToTheirCells()
 {
-    QFETCH(double, remaining);
+    QFETCH(qint64, secondsLeft);
     QFETCH(double, size);
     RecordingGraphics g(1024, 1024);
-    drawTileTime(g, remaining);
+    drawTileTime(g, secondsLeft);
     const auto texts = g.ops(QStringLiteral("text"));
     const auto tens = texts.at(texts.size() - 2);
     const auto units = texts.at(texts.size() - 1);
@@ -171,6 +172,32 @@ void MainDockTest::secondsKeepToTheirCells()
     const double cell = std::trunc(g.textWidth(QStringLiteral("0")));
     QVERIFY(qAbs(tens.args.at(0) + std::trunc(g.textWidth(QStringLiteral("4"))) / 2 - (512 - cell / 2)) <= 1);
     QVERIFY(qAbs(units.args.at(0) + std::trunc(g.textWidth(QStringLiteral("1"))) / 2 - (512 + cell / 2)) <= 1);
+}
+
+void MainDockTest::tileReadsTheWindowsFigure_data()
+{
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<qint64>("shown");
+    QTest::newRow("a tick just after the turn") << 51.95 << qint64(52);
+    QTest::newRow("the last tick before the end") << 0.95 << qint64(1);
+    QTest::newRow("on the turn") << 52.0 << qint64(52);
+}
+
+// Ticks come just after each whole second: the tile shows the figure the
+// window shows then, not the second below it.
+void MainDockTest::tileReadsTheWindowsFigure()
+{
+    QFETCH(double, remaining);
+    QFETCH(qint64, shown);
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 64, double(shown));
+    f.main.SubDockIcon();
+    const QImage onTheTurn = drawnTile(f);
+    f.main.IsTime = f.main.StopTime - remaining;
+    QCOMPARE(f.main.wholeSecondsLeft(), shown);
+    f.main.SubDockIcon();
+    QCOMPARE(drawnTile(f), onTheTurn);
 }
 
 void MainDockTest::sector_data()
