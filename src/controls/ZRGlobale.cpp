@@ -73,19 +73,26 @@ void ZRDrawIcon(platform::Graphics& g, const platform::PicturePtr& pic, int x, i
 
 void ZRDrawTime(platform::Graphics& g, const QString& text, int x, int y)
 {
-    const int cell = int(g.textWidth(QStringLiteral("0")));
-    const int colon = int(g.textWidth(QStringLiteral(":")));
-    double pos = x;
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char(':')) {
-            g.drawText(QString(ch), pos, y);
-            pos += colon;
+    const QVector<int> cells = ZRTimeCells(g, text, x);
+    for (int i = 0; i < text.size(); ++i) {
+        const QString ch(text.at(i));
+        if (ch == QLatin1String(":")) {
+            g.drawText(ch, cells.at(i), y);
         } else {
-            const int w = int(g.textWidth(QString(ch)));
-            g.drawText(QString(ch), pos + (cell - w) / 2.0, y);
-            pos += cell;
+            const int w = int(g.textWidth(ch));
+            g.drawText(ch, cells.at(i) + (cells.at(i + 1) - cells.at(i) - w) / 2.0, y);
         }
     }
+}
+
+QVector<int> ZRTimeCells(platform::Graphics& g, const QString& text, int x)
+{
+    const int cell = int(g.textWidth(QStringLiteral("0")));
+    const int colon = int(g.textWidth(QStringLiteral(":")));
+    QVector<int> edges{x};
+    for (const QChar ch : text)
+        edges.append(edges.last() + (ch == QLatin1Char(':') ? colon : cell));
+    return edges;
 }
 
 platform::Color ZRmaskColor()

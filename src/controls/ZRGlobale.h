@@ -3,6 +3,8 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QList>
+
 // Drawing helpers shared by the controls and windows, and the two pictures
 // the application makes at start-up for the main window's background.
 namespace ZRGlobale {
@@ -18,6 +20,10 @@ void ZRDrawIcon(platform::Graphics& g, const platform::PicturePtr& pic, int x, i
 // Draws a time text with every character but the colon centred in a cell as
 // wide as "0", so that the digits do not move as the time changes.
 void ZRDrawTime(platform::Graphics& g, const QString& text, int x, int y);
+
+// Where ZRDrawTime puts the cells of text drawn at x in g's font: the left
+// edge of each character's cell, then the right edge of the last.
+QVector<int> ZRTimeCells(platform::Graphics& g, const QString& text, int x);
 
 // The grey of the dock tile's base in the current appearance.
 platform::Color ZRmaskColor();

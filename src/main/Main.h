@@ -196,12 +196,16 @@ private:
     void tickSoundEntries();
 
     // The figures as last painted: their text, the pattern that set their
-    // size, and the rows of the canvas that any figures of that size cover.
+    // size, the rows of the canvas that any figures of that size cover, the
+    // edges of their characters' cells and how far ink and shadow reach
+    // past them.
     struct PaintedFigures {
         QString text;
         QString pattern;
         int top = 0;
         int height = 0;
+        QVector<int> cells;
+        int reach = 0;
     };
     PaintedFigures paintedFigures;
     void invalidateFigures();

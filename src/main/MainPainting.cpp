@@ -121,17 +121,29 @@ void Main::paint(platform::Graphics& g)
     ZRGlobale::ZRDrawTime(g, myLabelTime, x0 + 32, baseline);
 }
 
-// Only the figures change from one second to the next: the rows they cover
-// are repainted, unless the pattern and with it their size changes.
+// Only the figures change from one second to the next: the cells of the
+// characters that change are repainted, in the rows the figures cover, unless
+// the pattern and with it their size changes.
 void Main::invalidateFigures()
 {
     const Figures next = figuresFor(wholeSecondsLeft());
-    if (next.text == paintedFigures.text)
+    const QString& painted = paintedFigures.text;
+    if (next.text == painted)
         return;
-    if (next.pattern != paintedFigures.pattern || paintedFigures.height <= 0)
+    if (next.pattern != paintedFigures.pattern || paintedFigures.height <= 0
+        || paintedFigures.cells.size() != painted.size() + 1 || next.text.size() != painted.size()) {
         CanvasShow->invalidate();
-    else
-        CanvasShow->invalidate(0, paintedFigures.top, CanvasShow->width(), paintedFigures.height);
+        return;
+    }
+    qsizetype first = 0;
+    while (next.text.at(first) == painted.at(first))
+        ++first;
+    qsizetype last = painted.size() - 1;
+    while (next.text.at(last) == painted.at(last))
+        --last;
+    const int left = paintedFigures.cells.at(first) - paintedFigures.reach;
+    const int right = paintedFigures.cells.at(last + 1) + paintedFigures.reach;
+    CanvasShow->invalidate(left, paintedFigures.top, right - left, paintedFigures.height);
 }
 
 void Main::CanvasShow_Paint(platform::Graphics& g)
@@ -160,7 +172,11 @@ void Main::CanvasShow_Paint(platform::Graphics& g)
     const double descent = g.textHeight(text, 0) - ascent;
     const int top = int(std::floor(int(y) - g.textCapHeight() - fit.size / 8)) - 1;
     const int bottom = int(std::ceil(int(y) + 3 + descent)) + 1;
-    paintedFigures = PaintedFigures{text, figures.pattern, top, bottom - top};
+    // Sideways, a figure's ink stays within its cell but for its shading, and
+    // the shadow lies 3 pixels to the right.
+    const int reach = 3 + int(std::ceil(fit.size / 8)) + 1;
+    paintedFigures = PaintedFigures{text, figures.pattern, top, bottom - top, ZRGlobale::ZRTimeCells(g, text, int(x)),
+                                    reach};
     g.setColor(Color::rgb(16, 16, 16, 168));
     ZRGlobale::ZRDrawTime(g, text, int(x + 3), int(y + 3));
     if (ZRButtonPause->IsON)

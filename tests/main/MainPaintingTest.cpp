@@ -267,11 +267,13 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges_data()
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("wholeCanvas");
+    QTest::addColumn<double>("widthShare"); // the most of the canvas's width repainted
     // A countdown of N seconds shows N - 1 at once; the second watched is
     // the one after the first tick.
-    QTest::newRow("04:58 to 04:57") << 5 << 0 << false;
-    QTest::newRow("10:00 to 09:59") << 10 << 2 << false;
-    QTest::newRow("01:00:00 to 59:59, larger figures") << 60 << 2 << true;
+    QTest::newRow("04:58 to 04:57: one figure") << 5 << 0 << false << 0.35;
+    QTest::newRow("04:50 to 04:49: two figures") << 4 << 52 << false << 0.55;
+    QTest::newRow("10:00 to 09:59: all of them") << 10 << 2 << false << 1.0;
+    QTest::newRow("01:00:00 to 59:59, larger figures") << 60 << 2 << true << 1.0;
 }
 
 void MainPaintingTest::aSecondRepaintsWhatItChanges()
@@ -279,6 +281,7 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges()
     QFETCH(int, minutes);
     QFETCH(int, seconds);
     QFETCH(bool, wholeCanvas);
+    QFETCH(double, widthShare);
     MainFixture f;
     QWidget* canvas = countingOnScreen(f, minutes, seconds);
     QVERIFY(canvas);
@@ -290,6 +293,7 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges()
     QCOMPARE(changedOutside(before, after, repainted), 0);
     const QRegion all(canvas->rect());
     QCOMPARE((all - repainted).isEmpty(), wholeCanvas);
+    QVERIFY(repainted.boundingRect().width() <= widthShare * canvas->width());
 }
 
 void MainPaintingTest::anUnchangedSecondRepaintsNothing()
