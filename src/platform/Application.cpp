@@ -10,7 +10,34 @@
 namespace platform {
 namespace {
 Application* runningApplication = nullptr;
-}
+
+// On X11, Qt hands repaints over through shared memory and, before the next
+// paint may touch the image again, waits for the server's answer: a round
+// trip that wakes two of the program's threads at every repaint. Counting
+// repaints a few figures once a second; they cost less sent with the rest of
+// the second's requests in one write. Qt reads the choice while it connects;
+// a choice made in the environment holds, and programs started from here (a
+// browser) inherit nothing of ours.
+class RepaintsOverTheConnection {
+public:
+    RepaintsOverTheConnection()
+    {
+        if (!chosen_)
+            qputenv(kVariable, "1");
+    }
+    ~RepaintsOverTheConnection()
+    {
+        if (!chosen_)
+            qunsetenv(kVariable);
+    }
+    RepaintsOverTheConnection(const RepaintsOverTheConnection&) = delete;
+    RepaintsOverTheConnection& operator=(const RepaintsOverTheConnection&) = delete;
+
+private:
+    static constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
+    const bool chosen_ = qEnvironmentVariableIsSet(kVariable);
+};
+} // namespace
 
 // QApplication with the one catch-all: an exception that leaves an event
 // handler ends that handler, and the program goes on.
@@ -30,8 +57,12 @@ public:
     }
 };
 
-Application::Application(int& argc, char** argv) : core_(new Core(argc, argv))
+Application::Application(int& argc, char** argv)
 {
+    {
+        const RepaintsOverTheConnection whileConnecting;
+        core_ = new Core(argc, argv);
+    }
     runningApplication = this;
     connect(core_, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

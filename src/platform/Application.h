@@ -60,7 +60,7 @@ protected:
 private:
     MenuBar* menuBar_ = nullptr;
     class Core;
-    Core* core_;
+    Core* core_ = nullptr;
 };
 
 } // namespace platform
