@@ -89,6 +89,8 @@ private slots:
     void sectorShowsInTheMarginOnly();
     void baseFollowsTheAppearance_data();
     void baseFollowsTheAppearance();
+    void redrawMatchesAFirstRedraw_data();
+    void redrawMatchesAFirstRedraw();
     void pauseKeepsTheTileAndResumeCountsThePause();
     void stopPutsTheApplicationIconBack();
 };
@@ -358,6 +360,47 @@ void MainDockTest::baseFollowsTheAppearance()
     const QImage tile = drawnTile(f);
     QCOMPARE(pixel(tile, 32, 512), base);
     QCOMPARE(pixel(tile, 992, 512), kOrange);
+}
+
+void MainDockTest::redrawMatchesAFirstRedraw_data()
+{
+    QTest::addColumn<double>("leftBefore");
+    QTest::addColumn<bool>("darkBefore");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<bool>("dark");
+    // An hour's countdown: the sector moves a degree every ten seconds.
+    QTest::newRow("the same degree, a second on") << 3000.0 << false << 2999.0 << false;
+    QTest::newRow("the next degree") << 3000.0 << false << 2990.0 << false;
+    QTest::newRow("a degree back: the clock set back") << 2990.0 << false << 3000.0 << false;
+    QTest::newRow("the appearance switched") << 3000.0 << true << 2999.0 << false;
+    QTest::newRow("the end") << 1.0 << false << 0.0 << false;
+}
+
+// What lies under the figures is kept from one redraw to the next: the tile
+// after a redraw is still the one that a first redraw at that moment gives.
+void MainDockTest::redrawMatchesAFirstRedraw()
+{
+    QFETCH(double, leftBefore);
+    QFETCH(bool, darkBefore);
+    QFETCH(double, left);
+    QFETCH(bool, dark);
+    QImage redrawn;
+    {
+        MainFixture f;
+        f.main.ShowDockIcon = true;
+        platform::setDarkAppearanceForTesting(darkBefore);
+        setCountdown(f, 3599, leftBefore);
+        f.main.SubDockIcon();
+        platform::setDarkAppearanceForTesting(dark);
+        f.main.IsTime = f.main.StopTime - left;
+        f.main.SubDockIcon();
+        redrawn = drawnTile(f);
+    }
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 3599, left);
+    f.main.SubDockIcon();
+    QCOMPARE(redrawn, drawnTile(f));
 }
 
 void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()
