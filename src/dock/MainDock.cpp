@@ -96,12 +96,11 @@ void Main::SubDockIcon()
         DockIcon = tilePicture();
         DockMask = clockFace();
     }
-    const Picture& underlay =
-        keptUnderlay(*this, {ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask});
+    // The figures go over a copy of the picture under them.
+    const Underlay underlay{ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask};
+    *DockIcon = keptUnderlay(*this, underlay);
     {
         auto g = DockIcon->graphics();
-        g->clearRect(0, 0, g->width(), g->height());
-        g->drawPicture(underlay, 0, 0);
         // The window's own figure: truncating the time left would put the
         // tile a second behind the window, whose ticks come just after each
         // whole second.
