@@ -18,10 +18,11 @@ std::vector<QImage>& applicationIcon()
     return icon;
 }
 
-// Whether the tile has taken the application icon's place.
-bool& tileShown()
+// The tile the desktop was last given, while it takes the application
+// icon's place; null otherwise.
+QImage& tileShown()
 {
-    static bool shown = false;
+    static QImage shown;
     return shown;
 }
 
@@ -59,14 +60,14 @@ void setApplicationIcon(const PicturePtr& icon)
 {
     applicationIcon() = icon ? atSizes(icon->image(), kApplicationIconSizes) : std::vector<QImage>();
     // A tile shown meanwhile keeps its place until the next reset.
-    if (!tileShown())
+    if (tileShown().isNull())
         reset();
 }
 
 void reset()
 {
     x11::cancelShownWindowsIcon();
-    tileShown() = false;
+    tileShown() = QImage();
     if (!applicationIcon().empty() && hasDesktop())
         handOver(applicationIcon());
 }
@@ -85,10 +86,12 @@ std::unique_ptr<Graphics> graphics()
 
 void update()
 {
-    if (!hasDesktop())
+    // A redraw that changed nothing (the one at a pause) would cost the
+    // scaling and the trip to the display server for the same pixels.
+    if (!hasDesktop() || tile().image() == tileShown())
         return;
-    tileShown() = true;
-    const std::vector<QImage> shown = atSizes(tile().image(), kShownSizes);
+    tileShown() = tile().image();
+    const std::vector<QImage> shown = atSizes(tileShown(), kShownSizes);
     if (!x11::setShownWindowsIcon(shown))
         handOver(shown);
 }

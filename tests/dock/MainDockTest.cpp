@@ -48,6 +48,13 @@ QImage shownIcon(int size)
     return QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// A picture as the desktop gets it at one size.
+QImage atSize(const QImage& picture, int size)
+{
+    return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 // The colour at a point of the tile's 1024-point layout.
 Color pixel(const QImage& image, double x, double y)
 {
@@ -83,6 +90,8 @@ private slots:
     void guardDrawsNothing_data();
     void guardDrawsNothing();
     void handsOverTheSizesTaskbarsShow();
+    void unchangedTileIsNotHandedOverAgain();
+    void sameTileAfterAStopTakesThePlaceAgain();
     void applicationIconGoesAtTheSizesTaskbarsShow();
     void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
@@ -271,13 +280,45 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
     QCOMPARE(f.main.DockIcon->pixelWidth(), 48);
     QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}}));
     for (const int size : {48, 32})
-        QCOMPARE(shownIcon(size), f.main.DockIcon->image()
-                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
     // The clock face lies over the base: its 12 o'clock mark.
     const QImage face = f.main.DockMask->image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(pixel(drawnTile(f), 512, 170), pixel(face, 512, 170));
     QCOMPARE(pixel(face, 512, 170).alpha, 0);
+}
+
+// A redraw that gives the same tile (the one at a pause) hands nothing over;
+// the next one that changes it hands over the new tile.
+void MainDockTest::unchangedTileIsNotHandedOverAgain()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    const qint64 handedOver = QApplication::windowIcon().cacheKey();
+    f.main.SubDockIcon();
+    QCOMPARE(QApplication::windowIcon().cacheKey(), handedOver);
+    f.main.IsTime += 1;
+    f.main.SubDockIcon();
+    QVERIFY(QApplication::windowIcon().cacheKey() != handedOver);
+    for (const int size : {48, 32})
+        QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
+}
+
+// Stopping puts the application icon back: the same tile drawn again at the
+// next start is handed over again.
+void MainDockTest::sameTileAfterAStopTakesThePlaceAgain()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    const QImage tile = shownIcon(48);
+    f.main.SubStop();
+    QVERIFY(shownIcon(48) != tile);
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+    QCOMPARE(shownIcon(48), tile);
 }
 
 // The 512-pixel picture itself would go to the display server in full.
@@ -287,9 +328,7 @@ void MainDockTest::applicationIconGoesAtTheSizesTaskbarsShow()
     QVERIFY(application);
     QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
     for (const int size : {64, 48, 32})
-        QCOMPARE(shownIcon(size), application->image()
-                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shownIcon(size), atSize(application->image(), size));
 }
 
 // The application icon comes once the window has opened, after a countdown
@@ -304,9 +343,7 @@ void MainDockTest::applicationIconComingLateLeavesTheTileShown()
     platform::DockTile::setApplicationIcon(AppIcon());
     QCOMPARE(shownIcon(64), tile);
     f.main.SubStop();
-    QCOMPARE(shownIcon(64), AppIcon()->image()
-                                .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shownIcon(64), atSize(AppIcon()->image(), 64));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
