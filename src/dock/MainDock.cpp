@@ -98,7 +98,7 @@ void Main::SubDockIcon()
     }
     // The figures go over a copy of the picture under them.
     const Underlay underlay{ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask};
-    *DockIcon = keptUnderlay(*this, underlay);
+    DockIcon->copyFrom(keptUnderlay(*this, underlay));
     {
         auto g = DockIcon->graphics();
         // The window's own figure: truncating the time left would put the

@@ -90,7 +90,9 @@ void update()
     // scaling and the trip to the display server for the same pixels.
     if (!hasDesktop() || tile().image() == tileShown())
         return;
-    tileShown() = tile().image();
+    // A copy: shared, the tile's pixels would be made anew at the next redraw,
+    // and with them the engine Qt keeps for painting on them.
+    tileShown() = tile().image().copy();
     const std::vector<QImage> shown = atSizes(tileShown(), kShownSizes);
     if (!x11::setShownWindowsIcon(shown))
         handOver(shown);
