@@ -46,19 +46,21 @@ PicturePtr clockFace()
     return face;
 }
 
-// What the tile shows under its figures. It changes far less often than the
-// figures do: the sector moves by whole degrees (once every ten seconds of an
-// hour's countdown), the base with the appearance.
+// What the tile shows under its seconds figure. It changes far less often
+// than the seconds do: the sector moves by whole degrees (once every ten
+// seconds of an hour's countdown), the hours and minutes once a minute, the
+// base with the appearance.
 struct Underlay {
     Color base;
     double sweep;
     PicturePtr face; // held, so that a later face cannot come at its address
+    QString hoursMinutes;
 
     bool operator==(const Underlay&) const = default;
 };
 
 // The base in the appearance's grey, the elapsed sector clipped to it, so that
-// it never shows outside, and the clock face over them.
+// it never shows outside, the clock face over them and the hours and minutes.
 void drawUnderlay(Main& main, Graphics& g, const Underlay& underlay)
 {
     const double w = g.width();
@@ -72,10 +74,11 @@ void drawUnderlay(Main& main, Graphics& g, const Underlay& underlay)
         main.SubElapsedTime(*clipped);
     }
     g.drawPicture(*underlay.face, 0, 0);
+    drawTileHoursMinutes(g, underlay.hoursMinutes);
 }
 
-// The picture under the figures, kept from one redraw to the next while what
-// it shows stays the same: a second then costs its copy and the figures.
+// The picture under the seconds, kept from one redraw to the next while what
+// it shows stays the same: a second then costs its copy and the seconds.
 const Picture& keptUnderlay(Main& main, const Underlay& underlay)
 {
     static const PicturePtr picture = tilePicture();
@@ -96,16 +99,14 @@ void Main::SubDockIcon()
         DockIcon = tilePicture();
         DockMask = clockFace();
     }
-    // The figures go over a copy of the picture under them.
-    const Underlay underlay{ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask};
+    // The window's own figure: truncating the time left would put the tile a
+    // second behind the window, whose ticks come just after each whole second.
+    const qint64 secondsLeft = wholeSecondsLeft();
+    const Underlay underlay{ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask,
+                            tileHoursMinutes(secondsLeft)};
+    // The seconds go over a copy of the picture under them.
     DockIcon->copyFrom(keptUnderlay(*this, underlay));
-    {
-        auto g = DockIcon->graphics();
-        // The window's own figure: truncating the time left would put the
-        // tile a second behind the window, whose ticks come just after each
-        // whole second.
-        drawTileTime(*g, wholeSecondsLeft());
-    }
+    drawTileSeconds(*DockIcon->graphics(), secondsLeft);
     {
         auto tile = platform::DockTile::graphics();
         tile->drawPicture(*DockIcon, 0, 0, tile->width(), tile->height(), 0, 0, DockIcon->pixelWidth(),

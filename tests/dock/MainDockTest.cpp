@@ -406,7 +406,9 @@ void MainDockTest::redrawMatchesAFirstRedraw_data()
     QTest::addColumn<double>("left");
     QTest::addColumn<bool>("dark");
     // An hour's countdown: the sector moves a degree every ten seconds.
-    QTest::newRow("the same degree, a second on") << 3000.0 << false << 2999.0 << false;
+    QTest::newRow("the same degree and minute, a second on") << 2995.0 << false << 2994.0 << false;
+    QTest::newRow("the same degree, the next minute") << 3000.0 << false << 2999.0 << false;
+    QTest::newRow("the same degree, the last minute") << 60.0 << false << 59.0 << false;
     QTest::newRow("the next degree") << 3000.0 << false << 2990.0 << false;
     QTest::newRow("a degree back: the clock set back") << 2990.0 << false << 3000.0 << false;
     QTest::newRow("the appearance switched") << 3000.0 << true << 2999.0 << false;
