@@ -70,6 +70,14 @@ void setCountdown(MainFixture& f, double span, double remaining)
     f.main.StopTime = 1000 + span;
     f.main.IsTime = f.main.StopTime - remaining;
 }
+
+// The tile of a ten-minute countdown with half of it left, drawn once.
+void drawHalfwayTile(MainFixture& f)
+{
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Text>)
@@ -271,9 +279,7 @@ void MainDockTest::guardDrawsNothing()
 void MainDockTest::handsOverTheSizesTaskbarsShow()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     QVERIFY(f.main.DockIcon && f.main.DockMask);
     QCOMPARE(f.main.DockIcon->width(), 1024.0);
     QCOMPARE(f.main.DockIcon->graphics()->width(), 1024.0);
@@ -292,9 +298,7 @@ void MainDockTest::handsOverTheSizesTaskbarsShow()
 void MainDockTest::unchangedTileIsNotHandedOverAgain()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     const qint64 handedOver = QApplication::windowIcon().cacheKey();
     f.main.SubDockIcon();
     QCOMPARE(QApplication::windowIcon().cacheKey(), handedOver);
@@ -310,14 +314,11 @@ void MainDockTest::unchangedTileIsNotHandedOverAgain()
 void MainDockTest::sameTileAfterAStopTakesThePlaceAgain()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     const QImage tile = shownIcon(48);
     f.main.SubStop();
     QVERIFY(shownIcon(48) != tile);
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     QCOMPARE(shownIcon(48), tile);
 }
 
@@ -336,9 +337,7 @@ void MainDockTest::applicationIconGoesAtTheSizesTaskbarsShow()
 void MainDockTest::applicationIconComingLateLeavesTheTileShown()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     const QImage tile = shownIcon(64);
     platform::DockTile::setApplicationIcon(AppIcon());
     QCOMPARE(shownIcon(64), tile);
