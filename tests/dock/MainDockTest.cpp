@@ -100,6 +100,7 @@ private slots:
     void handsOverTheSizesTaskbarsShow();
     void unchangedTileIsNotHandedOverAgain();
     void sameTileAfterAStopTakesThePlaceAgain();
+    void everyRedrawHandsOverTheWholeTile();
     void applicationIconGoesAtTheSizesTaskbarsShow();
     void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
@@ -320,6 +321,22 @@ void MainDockTest::sameTileAfterAStopTakesThePlaceAgain()
     QVERIFY(shownIcon(48) != tile);
     drawHalfwayTile(f);
     QCOMPARE(shownIcon(48), tile);
+}
+
+// Only the rows that changed are scaled again: after every redraw, the
+// sizes handed over are still the whole tile scaled, through the change of
+// a second, a minute, a degree of the sector and the appearance.
+void MainDockTest::everyRedrawHandsOverTheWholeTile()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    for (double left = 3605; left >= 3585; --left) {
+        platform::setDarkAppearanceForTesting(left < 3590);
+        setCountdown(f, 3599, left);
+        f.main.SubDockIcon();
+        for (const int size : {48, 32})
+            QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
+    }
 }
 
 // The 512-pixel picture itself would go to the display server in full.
