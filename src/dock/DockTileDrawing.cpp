@@ -36,10 +36,39 @@ void drawCentred(Graphics& g, const QString& text, qint64 cx, double baseline)
     g.drawText(text, double(whole(double(cx) - double(whole(g.textWidth(text))) / 2)), baseline);
 }
 
+struct TimeLeft {
+    qint64 d;
+    qint64 h;
+    qint64 m;
+    qint64 s;
+};
+
+TimeLeft timeLeft(qint64 secondsLeft)
+{
+    const qint64 d = secondsLeft;
+    const qint64 h = d < 0 ? 0 : d / 3600;
+    const qint64 m = d < 0 ? 0 : (d - 3600 * h) / 60;
+    const qint64 s = d < 0 ? 0 : d - 3600 * h - 60 * m;
+    return {d, h, m, s};
+}
+
+void useFiguresFont(Graphics& g, double size)
+{
+    g.setFontName(QStringLiteral("Verdana"));
+    g.setBold(true);
+    g.setColor(kFigures);
+    g.setTextSize(size);
+}
+
+qint64 centre(const Graphics& g)
+{
+    return whole(g.width() / 2);
+}
+
 // One digit centred; two in two "0"-wide cells meeting at cx.
 void drawSeconds(Graphics& g, qint64 s, qint64 cx, Line line)
 {
-    g.setTextSize(line.size);
+    useFiguresFont(g, line.size);
     if (s < 10) {
         drawCentred(g, QString::number(s), cx, line.baseline);
         return;
@@ -64,22 +93,33 @@ double elapsedSweep(double startTime, double stopTime, double isTime)
 
 void drawTileTime(Graphics& g, qint64 secondsLeft)
 {
-    const qint64 d = secondsLeft;
-    const qint64 h = d < 0 ? 0 : d / 3600;
-    const qint64 m = d < 0 ? 0 : (d - 3600 * h) / 60;
-    const qint64 s = d < 0 ? 0 : d - 3600 * h - 60 * m;
-    g.setFontName(QStringLiteral("Verdana"));
-    g.setBold(true);
-    g.setColor(kFigures);
-    const qint64 cx = whole(g.width() / 2);
-    if (d <= 0) {
-        g.setTextSize(kAlone.size);
-        drawCentred(g, QStringLiteral("00"), cx, kAlone.baseline);
-    } else if (h == 0 && m == 0) {
-        drawSeconds(g, s, cx, kAlone);
-    } else {
-        g.setTextSize(kHoursMinutes.size);
-        drawCentred(g, twoOrMoreDigits(h) + QLatin1Char(':') + twoOrMoreDigits(m), cx, kHoursMinutes.baseline);
-        drawSeconds(g, s, cx, kSecondsBelow);
+    drawTileHoursMinutes(g, tileHoursMinutes(secondsLeft));
+    drawTileSeconds(g, secondsLeft);
+}
+
+QString tileHoursMinutes(qint64 secondsLeft)
+{
+    const TimeLeft left = timeLeft(secondsLeft);
+    if (left.h == 0 && left.m == 0)
+        return QString();
+    return twoOrMoreDigits(left.h) + QLatin1Char(':') + twoOrMoreDigits(left.m);
+}
+
+void drawTileHoursMinutes(Graphics& g, const QString& hoursMinutes)
+{
+    if (hoursMinutes.isEmpty())
+        return;
+    useFiguresFont(g, kHoursMinutes.size);
+    drawCentred(g, hoursMinutes, centre(g), kHoursMinutes.baseline);
+}
+
+void drawTileSeconds(Graphics& g, qint64 secondsLeft)
+{
+    const TimeLeft left = timeLeft(secondsLeft);
+    if (left.d <= 0) {
+        useFiguresFont(g, kAlone.size);
+        drawCentred(g, QStringLiteral("00"), centre(g), kAlone.baseline);
+        return;
     }
+    drawSeconds(g, left.s, centre(g), left.h == 0 && left.m == 0 ? kAlone : kSecondsBelow);
 }

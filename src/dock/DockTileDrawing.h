@@ -13,3 +13,9 @@ double elapsedSweep(double startTime, double stopTime, double isTime);
 // "00" at the end, the seconds alone under a minute, else the hours and
 // minutes over the seconds; the seconds' two digits keep to "0"-wide cells.
 void drawTileTime(platform::Graphics& g, qint64 secondsLeft);
+
+// The same in its two parts: the first line, which changes once a minute (its
+// text is empty under a minute), and the seconds figure under it.
+QString tileHoursMinutes(qint64 secondsLeft);
+void drawTileHoursMinutes(platform::Graphics& g, const QString& hoursMinutes);
+void drawTileSeconds(platform::Graphics& g, qint64 secondsLeft);

@@ -7,7 +7,10 @@
 #include "dock/DockTileDrawing.h"
 #include "platform/DockTile.h"
 
+#include <optional>
+
 using platform::Color;
+using platform::Graphics;
 using platform::Picture;
 using platform::PicturePtr;
 
@@ -42,6 +45,50 @@ PicturePtr clockFace()
     }
     return face;
 }
+
+// What the tile shows under its seconds figure. It changes far less often
+// than the seconds do: the sector moves by whole degrees (once every ten
+// seconds of an hour's countdown), the hours and minutes once a minute, the
+// base with the appearance.
+struct Underlay {
+    Color base;
+    double sweep;
+    PicturePtr face; // held, so that a later face cannot come at its address
+    QString hoursMinutes;
+
+    bool operator==(const Underlay&) const = default;
+};
+
+// The base in the appearance's grey, the elapsed sector clipped to it, so that
+// it never shows outside, the clock face over them and the hours and minutes.
+void drawUnderlay(Main& main, Graphics& g, const Underlay& underlay)
+{
+    const double w = g.width();
+    const double h = g.height();
+    g.clearRect(0, 0, w, h);
+    g.setColor(underlay.base);
+    g.fillRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
+    {
+        auto clipped = g.clipRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
+        clipped->setColor(kElapsed);
+        main.SubElapsedTime(*clipped);
+    }
+    g.drawPicture(*underlay.face, 0, 0);
+    drawTileHoursMinutes(g, underlay.hoursMinutes);
+}
+
+// The picture under the seconds, kept from one redraw to the next while what
+// it shows stays the same: a second then costs its copy and the seconds.
+const Picture& keptUnderlay(Main& main, const Underlay& underlay)
+{
+    static const PicturePtr picture = tilePicture();
+    static std::optional<Underlay> shown;
+    if (shown != underlay) {
+        drawUnderlay(main, *picture->graphics(), underlay);
+        shown = underlay;
+    }
+    return *picture;
+}
 } // namespace
 
 void Main::SubDockIcon()
@@ -52,25 +99,14 @@ void Main::SubDockIcon()
         DockIcon = tilePicture();
         DockMask = clockFace();
     }
-    {
-        auto g = DockIcon->graphics();
-        const double w = g->width();
-        const double h = g->height();
-        g->clearRect(0, 0, w, h);
-        g->setColor(ZRGlobale::ZRmaskColor());
-        g->fillRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
-        {
-            // Clipped to the base, the sector never shows outside it.
-            auto base = g->clipRoundRect(0, 0, w, h, kCornerArc, kCornerArc);
-            base->setColor(kElapsed);
-            SubElapsedTime(*base);
-        }
-        g->drawPicture(*DockMask, 0, 0);
-        // The window's own figure: truncating the time left would put the
-        // tile a second behind the window, whose ticks come just after each
-        // whole second.
-        drawTileTime(*g, wholeSecondsLeft());
-    }
+    // The window's own figure: truncating the time left would put the tile a
+    // second behind the window, whose ticks come just after each whole second.
+    const qint64 secondsLeft = wholeSecondsLeft();
+    const Underlay underlay{ZRGlobale::ZRmaskColor(), elapsedSweep(StartTime, StopTime, IsTime), DockMask,
+                            tileHoursMinutes(secondsLeft)};
+    // The seconds go over a copy of the picture under them.
+    DockIcon->copyFrom(keptUnderlay(*this, underlay));
+    drawTileSeconds(*DockIcon->graphics(), secondsLeft);
     {
         auto tile = platform::DockTile::graphics();
         tile->drawPicture(*DockIcon, 0, 0, tile->width(), tile->height(), 0, 0, DockIcon->pixelWidth(),

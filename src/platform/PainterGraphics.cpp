@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 #include "TextImages.h"
+#include "TextLayouts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -216,7 +217,7 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
         return;
     if (outsideRepaintedRegion(shown, x, y))
         return;
-    painter_->drawText(QPointF(x, y), shown);
+    TextLayouts::draw(*painter_, shown, QPointF(x, y));
 }
 
 void PainterGraphics::drawTextBox(const QString& text, double x, double y, double w, double h,

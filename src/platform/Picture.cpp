@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include <cstring>
+
 namespace platform {
 
 Picture::Picture(int pixelWidth, int pixelHeight, Ground ground)
@@ -59,6 +61,17 @@ void Picture::setResolution(double pixelsPerInch)
 {
     if (pixelsPerInch > 0)
         resolution_ = pixelsPerInch;
+}
+
+void Picture::copyFrom(const Picture& other)
+{
+    const QImage& pixels = other.image();
+    decodeKeptPng();
+    if (image_.size() == pixels.size() && image_.format() == pixels.format())
+        std::memcpy(image_.bits(), pixels.constBits(), size_t(pixels.sizeInBytes()));
+    else
+        image_ = pixels.copy();
+    resolution_ = other.resolution_;
 }
 
 std::unique_ptr<Graphics> Picture::graphics()

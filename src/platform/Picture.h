@@ -33,6 +33,12 @@ public:
     double resolution() const { return resolution_; }
     void setResolution(double pixelsPerInch);
 
+    // Takes the pixels and resolution of another picture. Into the pixels it
+    // has, when they are of the same size: Qt keeps a painter's engine with
+    // them, and drawing into a picture that has just had new ones made for it
+    // begins with making the engine again.
+    void copyFrom(const Picture& other);
+
     // Draws into the picture in points: width() x height(), at its resolution.
     std::unique_ptr<Graphics> graphics();
 

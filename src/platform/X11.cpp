@@ -16,7 +16,11 @@ namespace {
 // pixels row by row as non-premultiplied ARGB.
 std::vector<uint32_t> netWmIcon(const std::vector<QImage>& pictures)
 {
+    size_t length = 0;
+    for (const QImage& picture : pictures)
+        length += 2 + size_t(picture.width()) * size_t(picture.height());
     std::vector<uint32_t> value;
+    value.reserve(length);
     for (const QImage& picture : pictures) {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         value.push_back(uint32_t(argb.width()));

@@ -48,6 +48,13 @@ QImage shownIcon(int size)
     return QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// A picture as the desktop gets it at one size.
+QImage atSize(const QImage& picture, int size)
+{
+    return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 // The colour at a point of the tile's 1024-point layout.
 Color pixel(const QImage& image, double x, double y)
 {
@@ -62,6 +69,14 @@ void setCountdown(MainFixture& f, double span, double remaining)
     f.main.StartTime = 1000;
     f.main.StopTime = 1000 + span;
     f.main.IsTime = f.main.StopTime - remaining;
+}
+
+// The tile of a ten-minute countdown with half of it left, drawn once.
+void drawHalfwayTile(MainFixture& f)
+{
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 600, 300);
+    f.main.SubDockIcon();
 }
 } // namespace
 
@@ -83,12 +98,17 @@ private slots:
     void guardDrawsNothing_data();
     void guardDrawsNothing();
     void handsOverTheSizesTaskbarsShow();
+    void unchangedTileIsNotHandedOverAgain();
+    void sameTileAfterAStopTakesThePlaceAgain();
+    void everyRedrawHandsOverTheWholeTile();
     void applicationIconGoesAtTheSizesTaskbarsShow();
     void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
     void sectorShowsInTheMarginOnly();
     void baseFollowsTheAppearance_data();
     void baseFollowsTheAppearance();
+    void redrawMatchesAFirstRedraw_data();
+    void redrawMatchesAFirstRedraw();
     void pauseKeepsTheTileAndResumeCountsThePause();
     void stopPutsTheApplicationIconBack();
 };
@@ -260,22 +280,63 @@ void MainDockTest::guardDrawsNothing()
 void MainDockTest::handsOverTheSizesTaskbarsShow()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     QVERIFY(f.main.DockIcon && f.main.DockMask);
     QCOMPARE(f.main.DockIcon->width(), 1024.0);
     QCOMPARE(f.main.DockIcon->graphics()->width(), 1024.0);
     QCOMPARE(f.main.DockIcon->pixelWidth(), 48);
     QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}}));
     for (const int size : {48, 32})
-        QCOMPARE(shownIcon(size), f.main.DockIcon->image()
-                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
     // The clock face lies over the base: its 12 o'clock mark.
     const QImage face = f.main.DockMask->image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(pixel(drawnTile(f), 512, 170), pixel(face, 512, 170));
     QCOMPARE(pixel(face, 512, 170).alpha, 0);
+}
+
+// A redraw that gives the same tile (the one at a pause) hands nothing over;
+// the next one that changes it hands over the new tile.
+void MainDockTest::unchangedTileIsNotHandedOverAgain()
+{
+    MainFixture f;
+    drawHalfwayTile(f);
+    const qint64 handedOver = QApplication::windowIcon().cacheKey();
+    f.main.SubDockIcon();
+    QCOMPARE(QApplication::windowIcon().cacheKey(), handedOver);
+    f.main.IsTime += 1;
+    f.main.SubDockIcon();
+    QVERIFY(QApplication::windowIcon().cacheKey() != handedOver);
+    for (const int size : {48, 32})
+        QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
+}
+
+// Stopping puts the application icon back: the same tile drawn again at the
+// next start is handed over again.
+void MainDockTest::sameTileAfterAStopTakesThePlaceAgain()
+{
+    MainFixture f;
+    drawHalfwayTile(f);
+    const QImage tile = shownIcon(48);
+    f.main.SubStop();
+    QVERIFY(shownIcon(48) != tile);
+    drawHalfwayTile(f);
+    QCOMPARE(shownIcon(48), tile);
+}
+
+// Only the rows that changed are scaled again: after every redraw, the
+// sizes handed over are still the whole tile scaled, through the change of
+// a second, a minute, a degree of the sector and the appearance.
+void MainDockTest::everyRedrawHandsOverTheWholeTile()
+{
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    for (double left = 3605; left >= 3585; --left) {
+        platform::setDarkAppearanceForTesting(left < 3590);
+        setCountdown(f, 3599, left);
+        f.main.SubDockIcon();
+        for (const int size : {48, 32})
+            QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
+    }
 }
 
 // The 512-pixel picture itself would go to the display server in full.
@@ -285,9 +346,7 @@ void MainDockTest::applicationIconGoesAtTheSizesTaskbarsShow()
     QVERIFY(application);
     QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{64, 64}, {48, 48}, {32, 32}}));
     for (const int size : {64, 48, 32})
-        QCOMPARE(shownIcon(size), application->image()
-                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shownIcon(size), atSize(application->image(), size));
 }
 
 // The application icon comes once the window has opened, after a countdown
@@ -295,16 +354,12 @@ void MainDockTest::applicationIconGoesAtTheSizesTaskbarsShow()
 void MainDockTest::applicationIconComingLateLeavesTheTileShown()
 {
     MainFixture f;
-    f.main.ShowDockIcon = true;
-    setCountdown(f, 600, 300);
-    f.main.SubDockIcon();
+    drawHalfwayTile(f);
     const QImage tile = shownIcon(64);
     platform::DockTile::setApplicationIcon(AppIcon());
     QCOMPARE(shownIcon(64), tile);
     f.main.SubStop();
-    QCOMPARE(shownIcon(64), AppIcon()->image()
-                                .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shownIcon(64), atSize(AppIcon()->image(), 64));
 }
 
 void MainDockTest::sectorShowsInTheMarginOnly_data()
@@ -358,6 +413,49 @@ void MainDockTest::baseFollowsTheAppearance()
     const QImage tile = drawnTile(f);
     QCOMPARE(pixel(tile, 32, 512), base);
     QCOMPARE(pixel(tile, 992, 512), kOrange);
+}
+
+void MainDockTest::redrawMatchesAFirstRedraw_data()
+{
+    QTest::addColumn<double>("leftBefore");
+    QTest::addColumn<bool>("darkBefore");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<bool>("dark");
+    // An hour's countdown: the sector moves a degree every ten seconds.
+    QTest::newRow("the same degree and minute, a second on") << 2995.0 << false << 2994.0 << false;
+    QTest::newRow("the same degree, the next minute") << 3000.0 << false << 2999.0 << false;
+    QTest::newRow("the same degree, the last minute") << 60.0 << false << 59.0 << false;
+    QTest::newRow("the next degree") << 3000.0 << false << 2990.0 << false;
+    QTest::newRow("a degree back: the clock set back") << 2990.0 << false << 3000.0 << false;
+    QTest::newRow("the appearance switched") << 3000.0 << true << 2999.0 << false;
+    QTest::newRow("the end") << 1.0 << false << 0.0 << false;
+}
+
+// What lies under the figures is kept from one redraw to the next: the tile
+// after a redraw is still the one that a first redraw at that moment gives.
+void MainDockTest::redrawMatchesAFirstRedraw()
+{
+    QFETCH(double, leftBefore);
+    QFETCH(bool, darkBefore);
+    QFETCH(double, left);
+    QFETCH(bool, dark);
+    QImage redrawn;
+    {
+        MainFixture f;
+        f.main.ShowDockIcon = true;
+        platform::setDarkAppearanceForTesting(darkBefore);
+        setCountdown(f, 3599, leftBefore);
+        f.main.SubDockIcon();
+        platform::setDarkAppearanceForTesting(dark);
+        f.main.IsTime = f.main.StopTime - left;
+        f.main.SubDockIcon();
+        redrawn = drawnTile(f);
+    }
+    MainFixture f;
+    f.main.ShowDockIcon = true;
+    setCountdown(f, 3599, left);
+    f.main.SubDockIcon();
+    QCOMPARE(redrawn, drawnTile(f));
 }
 
 void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()

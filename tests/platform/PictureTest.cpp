@@ -42,6 +42,8 @@ private slots:
     void pngPixelsArriveWithTheFirstUse();
     void drawingIntoAPngPictureKeepsItsPixels();
     void brokenPixelDataGivesAnEmptyPicture();
+    void copyTakesThePixelsAndTheResolution_data();
+    void copyTakesThePixelsAndTheResolution();
 };
 
 void PictureTest::newPicturesStartByKind()
@@ -137,6 +139,34 @@ void PictureTest::brokenPixelDataGivesAnEmptyPicture()
     Picture canvas(3, 2, Picture::Ground::White);
     canvas.graphics()->drawPicture(*picture, 0, 0, 3, 2, 0, 0, 3, 2);
     QCOMPARE(canvas.image().pixel(1, 1), qRgba(255, 255, 255, 255));
+}
+
+void PictureTest::copyTakesThePixelsAndTheResolution_data()
+{
+    QTest::addColumn<QSize>("before");
+    QTest::newRow("into pixels of the same size") << QSize(3, 2);
+    QTest::newRow("of another size") << QSize(5, 5);
+}
+
+// The copy has the pixels and resolution of the picture copied, and drawing
+// into either afterwards leaves the other as it was.
+void PictureTest::copyTakesThePixelsAndTheResolution()
+{
+    QFETCH(QSize, before);
+    Picture source(threeByTwo());
+    source.setResolution(144);
+    Picture copy(before.width(), before.height(), Picture::Ground::White);
+    copy.copyFrom(source);
+    QCOMPARE(copy.image(), threeByTwo());
+    QCOMPARE(copy.resolution(), 144.0);
+    {
+        auto g = copy.graphics();
+        g->setColor(Color::rgb(0, 0, 0));
+        g->fillRect(0, 0, 1, 1);
+    }
+    QCOMPARE(source.image(), threeByTwo());
+    copy.copyFrom(source);
+    QCOMPARE(copy.image(), threeByTwo());
 }
 
 ZR_TEST_MAIN(PictureTest)
