@@ -91,12 +91,6 @@ double elapsedSweep(double startTime, double stopTime, double isTime)
     return std::clamp(degrees * kPi / 180, 0.0, kSweepCap);
 }
 
-void drawTileTime(Graphics& g, qint64 secondsLeft)
-{
-    drawTileHoursMinutes(g, tileHoursMinutes(secondsLeft));
-    drawTileSeconds(g, secondsLeft);
-}
-
 QString tileHoursMinutes(qint64 secondsLeft)
 {
     const TimeLeft left = timeLeft(secondsLeft);

@@ -78,8 +78,8 @@ void writeIconQuietly(xcb_connection_t* c, xcb_atom_t icon, xcb_window_t window,
 
 // Every write to the X server is a system call and a wake-up of the
 // server, dearer than the icon itself. A repaint of a shown window already
-// writes once (it waits for the server to have read the previous frame):
-// the icon is queued just before that write, in an event of normal
+// writes once, to send its pixels: the icon is queued just before that
+// write, in an event of normal
 // priority, which runs before Qt's repaint requests (low priority). A flush
 // of low priority, posted after them, sends it when no repaint came.
 class IconHandOver final : public QObject {

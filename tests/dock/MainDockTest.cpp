@@ -14,6 +14,13 @@ using platform::Color;
 using platform::RecordingGraphics;
 
 namespace {
+// The remaining time on the tile, both its parts, as a redraw draws them.
+void drawTileTime(platform::Graphics& g, qint64 secondsLeft)
+{
+    drawTileHoursMinutes(g, tileHoursMinutes(secondsLeft));
+    drawTileSeconds(g, secondsLeft);
+}
+
 constexpr double kSecond = 1000;
 constexpr double kCap = 6.283185207179586;
 const Color kOrange = Color::rgb(255, 128, 0);
