@@ -1,8 +1,6 @@
 #include "settings/ConfigurationFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -295,7 +293,11 @@ bool saveConfiguration(const QString& path, const Settings& settings, const QStr
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in the count:
     // a buffered one would be flushed by commit() without complaint. Without
-    // commit(), the temporary file goes and the old one stays.
+    // commit(), the temporary file goes and the old one stays. Where the file
+    // system allows, the temporary file has no name until the instant before
+    // it replaces the old one, so only a kill in that instant leaves it
+    // behind: nothing clears such files at start, since a file named like one
+    // may be a person's copy or another instance's save in flight.
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(document) == document.size()
         && file.commit();
 }
@@ -314,21 +316,6 @@ std::optional<Settings> loadConfiguration(const QString& path)
     }
     const std::optional<QByteArray> content = boundedContent(file);
     return content ? readConfiguration(*content) : std::nullopt;
-}
-
-void removeLeftoverSaves(const QString& path)
-{
-    const QFileInfo file(path);
-    QDir folder = file.dir();
-    // The atomic save's temporary file bears the settings file's name and
-    // six letters or digits; it is left behind when the program is killed
-    // between giving it that name and renaming it over the settings.
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (leftover.match(name).hasMatch())
-            folder.remove(name);
-    }
 }
 
 bool fitsAScreen(const WindowPosition& position, int width, int height, const QList<QRect>& availableAreas)

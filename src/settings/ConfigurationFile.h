@@ -62,8 +62,6 @@ bool saveConfiguration(const QString& path, const Settings& settings, const QStr
 // it is not a regular file, is larger than kLargestConfigurationFile, or is
 // not well-formed XML. It never blocks.
 std::optional<Settings> loadConfiguration(const QString& path);
-// Removes what saves that were killed midway left beside the file.
-void removeLeftoverSaves(const QString& path);
 
 // Whether a window of that size at that position lies wholly inside one of
 // the screens' available areas.

@@ -150,7 +150,6 @@ void Main::SubConfigRead()
     // fully set up.
     const QString path = configurationPath();
     if (!path.isEmpty()) {
-        removeLeftoverSaves(path);
         // The next close keeps a file that cannot be read beside the new one.
         applyStoredSettings(*this, loadConfiguration(path).value_or(Settings{}));
     }

@@ -434,24 +434,6 @@ private slots:
         QCOMPARE(lstat(QFile::encodeName(path + QLatin1String(kUnreadableSuffix)).constData(), &kept), 0);
         QVERIFY(S_ISFIFO(kept.st_mode));
     }
-
-    void leftoverSavesAreRemoved()
-    {
-        QTemporaryDir folder;
-        const QString path = pathIn(folder, QLatin1String(kConfigurationFileName));
-        const QStringList others{QStringLiteral("Configurations.plist"), QStringLiteral("Configurations.plist.unreadable"),
-                                 QStringLiteral("Configurations.plist.abc"), QStringLiteral("Configurations.plist.a-b_cd"),
-                                 QStringLiteral("Other.plist.xLHCYZ"), QStringLiteral("notes.txt")};
-        for (const QString& name : others + QStringList{QStringLiteral("Configurations.plist.xLHCYZ"),
-                                                        QStringLiteral("Configurations.plist.09azAZ")})
-            writeFile(pathIn(folder, name), "x");
-
-        removeLeftoverSaves(path);
-
-        QStringList expected = others;
-        expected.sort();
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
-    }
 };
 
 ZR_TEST_MAIN(ConfigurationFileTest)

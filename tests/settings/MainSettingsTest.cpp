@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -230,18 +231,15 @@ private slots:
         QCOMPARE(f.main.TimerValue, 2 * 3600 + 10 * 60 + 7);
     }
 
-    void openAndCloseOverADamagedFileAndALeftoverSave()
+    void openAndCloseOverADamagedFile()
     {
         QTemporaryDir folder;
         setSettingsFolderForTesting(folder.path());
         const QString path = configurationPath(folder);
-        const QString leftover = path + QStringLiteral(".xLHCYZ");
         const QByteArray damaged = configurationDocument(kStored, QStringLiteral("1")).chopped(16);
         writeFile(path, damaged);
-        writeFile(leftover, "a save killed midway");
         {
             MainFixture f;
-            QVERIFY(!QFile::exists(leftover));
             QCOMPARE(f.main.SoundSelect, 9);
             f.setDuration(1, 2, 3);
         }
@@ -249,6 +247,38 @@ private slots:
         const std::optional<Settings> saved = loadConfiguration(path);
         QVERIFY(saved);
         QCOMPARE(saved->LastMinutes, 2);
+    }
+
+    // Each file's name is the settings file's and six letters or digits, as
+    // a save's temporary file is named; its writer finishes it after the
+    // start and puts it in the settings' place.
+    void aStartDeletesNoOtherFileBesideTheSettings_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("a person's backup") << QStringLiteral(".backup");
+        QTest::newRow("a person's copy") << QStringLiteral(".abcdef");
+        QTest::newRow("an older copy") << QStringLiteral(".old123");
+        QTest::newRow("another instance's save in flight") << QStringLiteral(".xLHCYZ");
+    }
+
+    void aStartDeletesNoOtherFileBesideTheSettings()
+    {
+        QFETCH(QString, suffix);
+        QTemporaryDir folder;
+        setSettingsFolderForTesting(folder.path());
+        const QString path = configurationPath(folder);
+        const QByteArray theirs = configurationDocument(kStored, QStringLiteral("1"));
+        QFile other(path + suffix);
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QCOMPARE(other.write(theirs.first(theirs.size() / 2)), theirs.size() / 2);
+        {
+            MainFixture f;
+        }
+        QVERIFY2(QFile::exists(other.fileName()), "the start deleted it");
+        QCOMPARE(other.write(theirs.sliced(theirs.size() / 2)), theirs.size() - theirs.size() / 2);
+        other.close();
+        QCOMPARE(std::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(path).constData()), 0);
+        QCOMPARE(loadConfiguration(path), std::optional(kStored));
     }
 
     void closeWithoutDataFolderWritesNowhere()
