@@ -1,5 +1,7 @@
 #include "settings/ConfigurationFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -9,11 +11,8 @@
 #include <limits>
 #include <vector>
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -192,12 +191,12 @@ void readEntries(const std::vector<XmlNode>& nodes, Settings& settings)
 
 // ---- The file itself
 
-// The file's bytes, when it is a regular file of at most
-// kLargestConfigurationFile bytes that reads without error.
+// The file's bytes, when it has at most kLargestConfigurationFile bytes and
+// reads without error.
 std::optional<QByteArray> boundedContent(QFile& file)
 {
     struct stat status {};
-    if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestConfigurationFile)
+    if (::fstat(file.handle(), &status) != 0 || status.st_size > kLargestConfigurationFile)
         return std::nullopt;
     // One byte more than its size shows a file that grew since.
     const QByteArray content = file.read(status.st_size + 1);
@@ -304,15 +303,14 @@ bool saveConfiguration(const QString& path, const Settings& settings, const QStr
 
 std::optional<Settings> loadConfiguration(const QString& path)
 {
-    // Not blocking, so that opening a pipe returns at once; what is not a
-    // regular file is refused right after.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? std::optional<Settings>(Settings{}) : std::nullopt;
     QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    switch (platform::openRegularFile(path, file)) {
+    case platform::FileOpening::Missing:
+        return Settings{};
+    case platform::FileOpening::Refused:
         return std::nullopt;
+    case platform::FileOpening::Opened:
+        break;
     }
     const std::optional<QByteArray> content = boundedContent(file);
     return content ? readConfiguration(*content) : std::nullopt;

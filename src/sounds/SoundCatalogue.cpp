@@ -1,9 +1,10 @@
 #include "sounds/SoundCatalogue.h"
 
 #include "platform/Menu.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <algorithm>
 
@@ -27,6 +28,13 @@ MenuItem& appendCopy(MenuItem& menu, const MenuItem& model, const QString& text,
 void appendSeparator(MenuItem& menu)
 {
     menu.append(std::make_unique<MenuItem>(QString(), kSeparatorText));
+}
+
+// A pipe named like a sound would block the decoder's open() for ever.
+bool isRegularFile(const QString& path)
+{
+    QFile file;
+    return platform::openRegularFile(path, file) == platform::FileOpening::Opened;
 }
 
 MenuItem& appendPopUpItem(MenuItem& menu, const QString& text, qint64 tag, bool checked)
@@ -93,9 +101,9 @@ void loadSoundCatalogue(SoundList& sounds, const QString& soundsFolder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& key : sortedSoundKeys(names)) {
         // A "|" in a file name makes the key name another file, normally absent.
-        const QFileInfo file(folder.filePath(soundKeyFileName(key)));
-        if (file.exists())
-            sounds.insert(soundKeyDisplayName(key), platform::SoundClip::open(file.filePath()));
+        const QString path = folder.filePath(soundKeyFileName(key));
+        if (isRegularFile(path))
+            sounds.insert(soundKeyDisplayName(key), platform::SoundClip::open(path));
     }
 }
 

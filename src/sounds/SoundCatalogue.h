@@ -33,8 +33,10 @@ QString soundKeyFileName(const QString& key);
 // lower case: "DOOR BELL" gives "Door Bell".
 QString titleCase(const QString& text);
 
-// Refills sounds from the folder, opening each sound file once. Files that
-// share a display name share one entry, whose clip is the later key's.
+// Refills sounds from the folder, opening each sound file once. Only regular
+// files are sounds: a pipe, device or folder of such a name is passed over.
+// Files that share a display name share one entry, whose clip is the later
+// key's.
 void loadSoundCatalogue(SoundList& sounds, const QString& soundsFolder);
 
 // Turns the sub-menu's design entry into sound 0 and appends copies of it for

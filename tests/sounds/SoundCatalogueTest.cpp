@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using platform::MenuItem;
 
@@ -72,6 +73,8 @@ private slots:
     void loadsTheFolderOnce_data();
     void loadsTheFolderOnce();
     void aMissingFolderGivesAnEmptyCatalogue();
+    void takesOnlyRegularFilesAsSounds_data();
+    void takesOnlyRegularFilesAsSounds();
     void laysOutTheSoundMenu_data();
     void laysOutTheSoundMenu();
 };
@@ -200,6 +203,42 @@ void SoundCatalogueTest::aMissingFolderGivesAnEmptyCatalogue()
     fill(sounds, {QStringLiteral("Left over")});
     loadSoundCatalogue(sounds, QDir(folder.path()).filePath(QStringLiteral("Sounds")));
     QCOMPARE(sounds.count(), 0);
+}
+
+void SoundCatalogueTest::takesOnlyRegularFilesAsSounds_data()
+{
+    // Beside a real "Bell.mp3", an entry "x.mp3" of this kind.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a pipe") << "pipe" << QStringList{"Bell"};
+    QTest::newRow("a folder") << "folder" << QStringList{"Bell"};
+    QTest::newRow("a link to a device") << "link to /dev/zero" << QStringList{"Bell"};
+    QTest::newRow("a link to a sound") << "link to Bell.mp3" << QStringList{"Bell", "X"};
+}
+
+// A pipe would block the start for ever in open(), waiting for a writer.
+void SoundCatalogueTest::takesOnlyRegularFilesAsSounds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, names);
+    QTemporaryDir temporary;
+    const QDir folder(temporary.path());
+    QFile bell(folder.filePath(QStringLiteral("Bell.mp3")));
+    QVERIFY(bell.open(QIODevice::WriteOnly));
+    const QString entry = folder.filePath(QStringLiteral("x.mp3"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(folder.mkdir(QStringLiteral("x.mp3")));
+    else
+        QVERIFY(QFile::link(kind.section(QLatin1Char(' '), 2), entry));
+    FakeSoundClips fakes;
+    SoundList sounds;
+
+    loadSoundCatalogue(sounds, folder.path());
+
+    QCOMPARE(namesOf(sounds), names);
+    QCOMPARE(fakes.opened.size(), names.size());
 }
 
 void SoundCatalogueTest::laysOutTheSoundMenu_data()
