@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "main/Main.h"
+#include "platform/StandardStreams.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    platform::secureStandardStreams();
     // Without a display a QApplication aborts; say why in one line instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

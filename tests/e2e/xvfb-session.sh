@@ -25,3 +25,18 @@ window_of_size() {
   return 1
 }
 window_of_height() { window_of_size '[0-9]*' "$1"; }
+
+# The main window is 120 high; the band across the screen at time-up, 200.
+main_window() { window_of_height 120; }
+band_shown() { band=$(window_of_height 200); }
+band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep -q IsViewable; }
+# The band takes clicks only after its wait: click until it closes.
+click_band() { xdotool mousemove 640 400 click 1; sleep 0.3; band_gone; }
+# Ctrl+W on the main window $window, until its program $pid has ended. Keys
+# go where the focus is, as a user's would.
+close_main() {
+  xdotool windowactivate "$window" 2>/dev/null || true
+  xdotool key ctrl+w
+  sleep 0.2
+  ! kill -0 "$pid" 2>/dev/null
+}
