@@ -11,31 +11,28 @@ namespace platform {
 namespace {
 Application* runningApplication = nullptr;
 
-// On X11, Qt hands repaints over through shared memory and, before the next
-// paint may touch the image again, waits for the server's answer: a round
-// trip that wakes two of the program's threads at every repaint. Counting
-// repaints a few figures once a second; they cost less sent with the rest of
-// the second's requests in one write. Qt reads the choice while it connects;
-// a choice made in the environment holds, and programs started from here (a
-// browser) inherit nothing of ours.
-class RepaintsOverTheConnection {
+// A choice Qt reads from the environment while it connects to the display,
+// made for that moment only: a choice made in the environment holds, and
+// programs started from here (a browser) inherit nothing of ours.
+class ChoiceWhileConnecting {
 public:
-    RepaintsOverTheConnection()
+    ChoiceWhileConnecting(const char* variable, const char* value, bool wanted = true)
+        : variable_(variable), made_(wanted && !qEnvironmentVariableIsSet(variable))
     {
-        if (!chosen_)
-            qputenv(kVariable, "1");
+        if (made_)
+            qputenv(variable_, value);
     }
-    ~RepaintsOverTheConnection()
+    ~ChoiceWhileConnecting()
     {
-        if (!chosen_)
-            qunsetenv(kVariable);
+        if (made_)
+            qunsetenv(variable_);
     }
-    RepaintsOverTheConnection(const RepaintsOverTheConnection&) = delete;
-    RepaintsOverTheConnection& operator=(const RepaintsOverTheConnection&) = delete;
+    ChoiceWhileConnecting(const ChoiceWhileConnecting&) = delete;
+    ChoiceWhileConnecting& operator=(const ChoiceWhileConnecting&) = delete;
 
 private:
-    static constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
-    const bool chosen_ = qEnvironmentVariableIsSet(kVariable);
+    const char* const variable_;
+    const bool made_;
 };
 } // namespace
 
@@ -60,7 +57,18 @@ public:
 Application::Application(int& argc, char** argv)
 {
     {
-        const RepaintsOverTheConnection whileConnecting;
+        // On X11, Qt hands repaints over through shared memory and, before
+        // the next paint may touch the image again, waits for the server's
+        // answer: a round trip that wakes two of the program's threads at
+        // every repaint. Counting repaints a few figures once a second; they
+        // cost less sent with the rest of the second's requests in one write.
+        const ChoiceWhileConnecting repaintsOverTheConnection("QT_XCB_NO_MITSHM", "1");
+        // On a Wayland session Qt takes its Wayland plugin where installed,
+        // and Wayland lets no client place its window, keep it on top, lay a
+        // band across the screen or draw its task-bar icon. The session's X
+        // server does; Wayland stays the fallback should it not answer.
+        const ChoiceWhileConnecting x11WhereAvailable("QT_QPA_PLATFORM", "xcb;wayland",
+                                                      !qEnvironmentVariableIsEmpty("DISPLAY"));
         core_ = new Core(argc, argv);
     }
     runningApplication = this;
