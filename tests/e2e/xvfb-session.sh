@@ -25,3 +25,12 @@ window_of_size() {
   return 1
 }
 window_of_height() { window_of_size '[0-9]*' "$1"; }
+
+# The main window's round button shows the red of its Stop face (a countdown
+# is on), not the green of its Start face: the pixel above its middle.
+button_is_red() {
+  local rgb
+  rgb=$(import -window "$1" -crop 1x1+300+42 -depth 8 txt:- | tail -1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2/')
+  set -- $rgb
+  (($1 > 150 && $2 < 130))
+}
