@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "controls/ZRGlobale.h"
 #include "app/NamedPictures.h"
+#include "main/Main.h"
 #include "platform/Bundle.h"
 #include "platform/DockTile.h"
 #include "platform/Window.h"
@@ -80,6 +81,14 @@ void App::activated()
 void App::deactivated()
 {
     UpdateWindows();
+}
+
+void App::reopened(const QString& commandLine)
+{
+    // Never through Main::instance(): without a main window the program is
+    // closing, and a new one would read the settings it is writing.
+    if (Main* main = Main::existing())
+        main->SubReopen(commandLine);
 }
 
 void App::UpdateWindows()

@@ -35,6 +35,7 @@ protected:
     bool unhandledException() override;
     void activated() override;
     void deactivated() override;
+    void reopened(const QString& commandLine) override;
 };
 
 // Finds or makes "VemoraSoftware/Timer" inside the application-data folder;

@@ -98,6 +98,9 @@ public:
     void SubSoundPlay(bool play);
     void SubConfigWrite();
     void SubCommandLine();
+    // A later launch of the program: the window comes forward, restored,
+    // and applies that launch's command line as the program's own at open.
+    void SubReopen(const QString& commandLine);
     // A Boolean gives "true" or "false"; a text gives its Boolean; anything else, nothing.
     static QVariant Check(const QVariant& value);
     void SubInitSounds();

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationBus.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ public:
     }
 };
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv) : bus_(std::make_unique<ApplicationBus>())
 {
     {
         // On X11, Qt hands repaints over through shared memory and, before
@@ -78,6 +79,9 @@ Application::Application(int& argc, char** argv)
         else if (state == Qt::ApplicationInactive)
             deactivated();
     });
+    connect(bus_.get(), &ApplicationBus::reopened, this, [this](const QString& commandLine) {
+        reopened(commandLine);
+    });
 }
 
 Application::~Application()
@@ -93,6 +97,10 @@ Application* Application::instance()
 
 int Application::run(const std::function<void()>& openDefaultWindow)
 {
+    // Before the open event: a later launch leaves everything, the
+    // program's files too, to the running instance.
+    if (bus_->handedOver(QGuiApplication::desktopFileName(), commandLine()))
+        return 0;
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
     guarded(openDefaultWindow);

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
+class ApplicationBus;
 class MenuBar;
 class Window;
 
@@ -22,7 +24,9 @@ public:
     static Application* instance();
 
     // Raises the open event, then makes the default window and runs the loop;
-    // returns at once when start-up left no window open.
+    // returns at once when start-up left no window open. A launch while the
+    // program already runs in the session hands its command line over to
+    // that instance and returns 0 before anything else.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);
@@ -56,9 +60,13 @@ protected:
     virtual bool unhandledException() { return true; }
     virtual void activated() {}
     virtual void deactivated() {}
+    // A later launch in the session, with its command line (empty for a
+    // plain one), has handed over to this instance and ended.
+    virtual void reopened(const QString& /*commandLine*/) {}
 
 private:
     MenuBar* menuBar_ = nullptr;
+    std::unique_ptr<ApplicationBus> bus_;
     class Core;
     Core* core_ = nullptr;
 };

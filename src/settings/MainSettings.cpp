@@ -3,10 +3,12 @@
 #include "main/Main.h"
 
 #include "app/App.h"
+#include "controls/ZRButtonSS.h"
 #include "controls/ZRValueScroll.h"
 #include "platform/System.h"
 #include "settings/CommandLineBlock.h"
 #include "settings/ConfigurationFile.h"
+#include "windows/WinAlert.h"
 
 #include <QDir>
 #include <algorithm>
@@ -108,6 +110,26 @@ void setDuration(Main& main, const CommandLineBlock& block)
     main.ZRScrollSecond->Set(total % 60);
 }
 
+// The block as the program applies it at open. A block that starts a
+// countdown replaces the one on (counting, paused or at its time-up) as Stop
+// then Start would; one that only sets a duration leaves it counting.
+void applyCommandLine(Main& main, const QString& commandLine)
+{
+    const std::optional<CommandLineBlock> block = CommandLineBlock::parse(commandLine);
+    if (!block)
+        return;
+    if (block->start && main.ZRButtonStart->IsStarted) {
+        main.SubStop();
+        if (WinAlert* band = WinAlert::existing())
+            band->close();
+    }
+    setDuration(main, *block);
+    main.SubLabelTime();
+    // SubStart itself refuses a countdown of nothing.
+    if (block->start)
+        main.SubStart();
+}
+
 Settings currentSettings(const Main& main)
 {
     Settings settings;
@@ -169,12 +191,11 @@ void Main::SubConfigWrite()
 
 void Main::SubCommandLine()
 {
-    const std::optional<CommandLineBlock> block = CommandLineBlock::parse(programCommandLine());
-    if (!block)
-        return;
-    setDuration(*this, *block);
-    SubLabelTime();
-    // SubStart itself refuses a countdown of nothing.
-    if (block->start)
-        SubStart();
+    applyCommandLine(*this, programCommandLine());
+}
+
+void Main::SubReopen(const QString& commandLine)
+{
+    applyCommandLine(*this, commandLine);
+    activate();
 }

@@ -24,15 +24,6 @@ grep -q '<key>LastSecondes</key>' "$settings"
 tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>2</integer>'
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
 
-# The red of the Stop face, not the green of the Start face, above the
-# round button's middle.
-button_is_red() {
-  local rgb
-  rgb=$(import -window "$1" -crop 1x1+300+42 -depth 8 txt:- | tail -1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2/')
-  set -- $rgb
-  (($1 > 150 && $2 < 130))
-}
-
 xmessage -geometry 400x100+700+50 "another program" &
 wait_for 20 xdotool search --onlyvisible --class xmessage
 # Long enough for the other program to be active well before the end, also

@@ -40,3 +40,12 @@ close_main() {
   sleep 0.2
   ! kill -0 "$pid" 2>/dev/null
 }
+
+# The main window's round button shows the red of its Stop face (a countdown
+# is on), not the green of its Start face: the pixel above its middle.
+button_is_red() {
+  local rgb
+  rgb=$(import -window "$1" -crop 1x1+300+42 -depth 8 txt:- | tail -1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2/')
+  set -- $rgb
+  (($1 > 150 && $2 < 130))
+}

@@ -1,11 +1,13 @@
 #include "TestMain.h"
 
+#include "FakeSoundClip.h"
 #include "FileContent.h"
 #include "MainFixture.h"
 #include "controls/GraphicLabel.h"
 #include "platform/System.h"
 #include "settings/CommandLineBlock.h"
 #include "settings/ConfigurationFile.h"
+#include "windows/WinAlert.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +196,91 @@ private slots:
         QCOMPARE(f.main.ZRScrollSecond->Value(), seconds);
         QCOMPARE(f.main.ZRButtonStart->IsStarted, started);
         QCOMPARE(f.main.myLabelTime != marker, labelRebuilt);
+    }
+
+    // A later launch hands its command line to the running window, which
+    // applies it as at open; a countdown asked for replaces the one on.
+    void aLaterLaunchAppliesItsCommandLine_data()
+    {
+        QTest::addColumn<QString>("before"); // idle, counting, paused or time-up, of 0:10:00
+        QTest::addColumn<bool>("minimised");
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QTime>("pickers");
+        QTest::addColumn<bool>("ticking");
+        QTest::addColumn<qint64>("secondsLeft"); // 0 when no countdown is on
+        QTest::addColumn<bool>("paused");
+
+        const QTime tenMinutes(0, 10, 0);
+        const QTime halfMinute(0, 0, 30);
+        const QString startHalfMinute = QStringLiteral("[SetHours=0,SetMinutes=0,SetSeconds=30,Start]");
+        // Ten minutes show 599 at once, 595 after five seconds (when the
+        // pause comes) and 594 half a second later, when the checks run; a
+        // fresh half minute shows 29 throughout.
+        QTest::newRow("plain launch") << "idle" << false << "" << tenMinutes << false << 0ll << false;
+        QTest::newRow("plain launch, minimised") << "idle" << true << "" << tenMinutes << false << 0ll << false;
+        QTest::newRow("plain launch while counting")
+            << "counting" << true << "" << tenMinutes << true << 594ll << false;
+        QTest::newRow("block that starts") << "idle" << false << startHalfMinute << halfMinute << true << 29ll
+                                           << false;
+        QTest::newRow("block that starts while counting")
+            << "counting" << false << startHalfMinute << halfMinute << true << 29ll << false;
+        QTest::newRow("block that starts while paused")
+            << "paused" << false << startHalfMinute << halfMinute << true << 29ll << false;
+        QTest::newRow("block that starts at the time-up")
+            << "time-up" << false << startHalfMinute << halfMinute << true << 29ll << false;
+        QTest::newRow("duration alone while counting")
+            << "counting" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << true << 594ll << false;
+        QTest::newRow("duration alone while paused")
+            << "paused" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << false << 595ll << true;
+        QTest::newRow("nothing to start while counting")
+            << "counting" << false << "[SetMinutes=0,SetSeconds=0,Start]" << QTime(0, 0, 0) << false << 0ll
+            << false;
+    }
+
+    void aLaterLaunchAppliesItsCommandLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, minimised);
+        QFETCH(QString, commandLine);
+        QFETCH(QTime, pickers);
+        QFETCH(bool, ticking);
+        QFETCH(qint64, secondsLeft);
+        QFETCH(bool, paused);
+
+        QTemporaryDir folder;
+        setSettingsFolderForTesting(folder.path());
+        FakeSoundClips sounds;
+        MainFixture f;
+        f.setDuration(0, 10, 0);
+        if (before != QLatin1String("idle")) {
+            if (before == QLatin1String("time-up"))
+                f.setDuration(0, 0, 2);
+            f.main.SubStart();
+            f.time.advance(5000);
+            f.setDuration(0, 10, 0);
+        }
+        if (before == QLatin1String("paused"))
+            f.main.SubPause();
+        QCOMPARE(WinAlert::existing() != nullptr, before == QLatin1String("time-up"));
+        if (minimised)
+            f.main.widget()->showMinimized();
+
+        f.main.SubReopen(commandLine);
+        f.settle();
+
+        QVERIFY(f.main.isVisible());
+        QVERIFY(!f.main.isMinimized());
+        const QTime shown(int(f.main.ZRScrollHour->Value()), int(f.main.ZRScrollMinute->Value()),
+                          int(f.main.ZRScrollSecond->Value()));
+        QCOMPARE(shown, pickers);
+        QCOMPARE(f.ticking(), ticking);
+        QCOMPARE(f.main.ZRButtonStart->IsStarted, secondsLeft > 0);
+        QCOMPARE(secondsLeft > 0 ? f.shownSeconds() : 0, secondsLeft);
+        QCOMPARE(f.main.ZRButtonPause->IsON, paused);
+        QCOMPARE(f.main.ZRButtonPause->visible(), secondsLeft > 0);
+        // Nothing of an earlier time-up stays: no band, no alarm.
+        QVERIFY(!WinAlert::existing());
+        QVERIFY(!f.main.SoundClip || !f.main.SoundClip->isPlaying());
     }
 
     void closeWritesAndTheNextOpenRestores()

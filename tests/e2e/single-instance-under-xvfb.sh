@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# A launch while the timer already runs in the session, in a private session
+# bus: the running window comes forward (restored when minimised, raised,
+# active) and takes the launch's command line, and the later process ends at
+# once with status 0, leaving one timer. Of two launches at the same instant
+# one runs. Without a bus every launch runs alone. Every wait polls with a
+# bound; nothing depends on the machine's speed.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/xvfb-session.sh"
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  echo "run it in a session bus of its own: dbus-run-session -- $0" >&2
+  exit 1
+fi
+
+# Every visible main window of the program (120 high).
+main_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --class zrtimer); do
+    if xdotool getwindowgeometry "$w" | grep -q 'Geometry: [0-9]*x120$'; then echo "$w"; fi
+  done
+}
+one_main_window() { [ "$(main_windows | wc -l)" = 1 ]; }
+# A later launch must end by itself with status 0; one that ran alone
+# instead would still be running when the bound is over.
+launch_again() {
+  local status=0
+  timeout 20 "$program" "$@" >>"$work/log" 2>&1 || status=$?
+  if [ "$status" != 0 ]; then
+    echo "the later launch ended with status $status" >&2
+    on_timeout
+    exit 1
+  fi
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The window manager's stacking order names the window last.
+on_top() { xprop -root _NET_CLIENT_LIST_STACKING | grep -q "$(printf '0x%x' "$1")\$"; }
+minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+forward() { ! minimised "$1" && is_active "$1" && on_top "$1"; }
+
+"$program" >"$work/log" 2>&1 &
+pid=$!
+echo "waiting for the window"; wait_for 20 one_main_window
+window=$(main_windows)
+
+xmessage -geometry 400x300+100+50 "another program" &
+wait_for 20 xdotool search --onlyvisible --class xmessage
+other=$(xdotool search --onlyvisible --class xmessage | head -1)
+other_in_front() { xdotool windowactivate "$other"; sleep 0.2; is_active "$other" && on_top "$other"; }
+echo "another program in front"; wait_for 20 other_in_front
+
+echo "a plain launch brings the timer forward"
+launch_again
+wait_for 20 forward "$window"
+one_main_window
+
+echo "a plain launch restores it when minimised"
+xdotool windowminimize "$window"
+wait_for 20 minimised "$window"
+launch_again
+wait_for 20 forward "$window"
+one_main_window
+
+echo "a launch with a block starts the countdown in the running timer"
+button_is_red "$window" && { echo "counting before the block" >&2; exit 1; }
+launch_again "[SetHours=0,SetMinutes=0,SetSeconds=30,Start]"
+wait_for 20 button_is_red "$window"
+one_main_window
+kill -0 "$pid"
+
+echo "without a session bus a launch runs alone, as before"
+env -u DBUS_SESSION_BUS_ADDRESS "$program" >>"$work/log" 2>&1 &
+alone=$!
+wait_for 20 eval '[ "$(main_windows | wc -l)" = 2 ]'
+kill "$alone"
+wait "$alone" || true
+wait_for 20 one_main_window
+
+echo "closing the timer keeps the block's duration"
+close_main() {
+  xdotool windowactivate "$window" 2>/dev/null || true
+  xdotool key ctrl+w
+  sleep 0.2
+  ! kill -0 "$pid" 2>/dev/null
+}
+wait_for 20 close_main
+settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
+tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
+tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>30</integer>'
+
+echo "two launches at the same instant: one runs, the other hands over"
+"$program" >>"$work/log" 2>&1 &
+first=$!
+"$program" "[SetHours=0,SetMinutes=0,SetSeconds=40,Start]" >>"$work/log" 2>&1 &
+second=$!
+# Whichever runs, the block starts its countdown.
+wait_for 20 eval 'window=$(main_windows) && [ -n "$window" ] && button_is_red "$window"'
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_for 20 eval 'ended "$first" || ended "$second"'
+if ended "$first"; then wait "$first"; pid=$second; else wait "$second"; pid=$first; fi
+kill -0 "$pid"
+one_main_window
+wait_for 20 close_main
+echo "5 passed, 0 failed"
