@@ -56,10 +56,13 @@ pid=$!
 echo "waiting for the window"; wait_for 20 main_window
 window=$(main_window)
 icon() { xprop -id "$window" _NET_WM_ICON; }
-echo "waiting for the tile"; wait_for 20 eval 'icon | grep -q "Icon (48 x 48)"'
-icon | grep -q "Icon (32 x 32)"
+# Read to the end: xprop writes the icons in several pieces, and one written
+# after grep -q has found its line and gone ends it with SIGPIPE (pipefail).
+has_icon() { icon | grep -F "Icon ($1)" >/dev/null; }
+echo "waiting for the tile"; wait_for 20 has_icon "48 x 48"
+has_icon "32 x 32"
 first=$(icon | md5sum)
 echo "waiting for the next second on the tile"; wait_for 10 eval '[ "$(icon | md5sum)" != "$first" ]'
-stop_countdown() { xdotool mousemove --window "$window" 300 42 click 1; sleep 0.3; icon | grep -q "Icon (64 x 64)"; }
+stop_countdown() { xdotool mousemove --window "$window" 300 42 click 1; sleep 0.3; has_icon "64 x 64"; }
 echo "stopping the countdown"; wait_for 20 stop_countdown
 echo "3 passed, 0 failed"
