@@ -7,7 +7,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xvfb "$work"
-# On a real display Qt talks to D-Bus, whose library leaves an allocation at
-# exit: the sanitizer build is told to pass over it.
-export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan-system-libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb "$@"

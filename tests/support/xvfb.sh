@@ -1,5 +1,9 @@
 # Shell helpers of the tests that run the real program under Xvfb. Source it.
 
+# On a real display Qt talks to D-Bus, whose library leaves an allocation at
+# exit: the sanitizer build is told to pass over it.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan-system-libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # Polls a command every 0.1 s for at most $1 seconds. On time-out it says what
 # it waited for, runs on_timeout when the script defines one, and fails.
 wait_for() {
