@@ -54,7 +54,8 @@ void Label::fitTextSize(Graphics& g, QSize room) const
 {
     constexpr double kStep = 0.5;
     constexpr double kSmallest = 6;
-    for (double size = g.shownTextSize(); size - kStep >= kSmallest && !textFits(g, room);) {
+    double size = g.shownTextSize();
+    while (!textFits(g, room) && size - kStep >= kSmallest) {
         size -= kStep;
         g.setTextSize(size);
     }

@@ -56,7 +56,9 @@ void keepLabelsClearOf(platform::Window& window, const platform::Control& pictur
     const QRect covered = frameInWindow(picture);
     for (platform::Control* control : window.controls()) {
         auto* label = qobject_cast<platform::Label*>(control);
-        const QRect frame = label ? frameInWindow(*label) : QRect();
+        if (!label)
+            continue;
+        const QRect frame = frameInWindow(*label);
         if (!frame.intersects(covered))
             continue;
         const QSize leftOf(std::max(0, covered.left() - frame.left()), frame.height());
