@@ -2,6 +2,7 @@
 
 #include "main/Main.h"
 #include "platform/Bundle.h"
+#include "platform/Translations.h"
 
 #include <QHash>
 
@@ -25,7 +26,17 @@ PicturePtr IcSpeaker() { return named(QStringLiteral("IcSpeaker")); }
 PicturePtr IcTimer() { return named(QStringLiteral("IcTimer")); }
 PicturePtr IcUnlock() { return named(QStringLiteral("IcUnlock")); }
 PicturePtr PicTimer() { return named(QStringLiteral("PicTimer")); }
-PicturePtr PicHelp() { return named(QStringLiteral("PicHelp")); }
+// Chosen as the texts are: the user's language, French where it has none
+// of its own.
+PicturePtr PicHelp()
+{
+    const QString language = platform::Translations::userLanguage();
+    const QString french = QStringLiteral("PicHelp_FR");
+    if (language.isEmpty())
+        return named(french);
+    const PicturePtr localized = named(QStringLiteral("PicHelp_") + language.toUpper());
+    return localized ? localized : named(french);
+}
 PicturePtr MAS_DE() { return named(QStringLiteral("MAS_DE")); }
 PicturePtr MAS_EN() { return named(QStringLiteral("MAS_EN")); }
 PicturePtr MAS_FR() { return named(QStringLiteral("MAS_FR")); }

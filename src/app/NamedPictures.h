@@ -11,6 +11,8 @@ platform::PicturePtr IcSpeaker();
 platform::PicturePtr IcTimer();
 platform::PicturePtr IcUnlock();
 platform::PicturePtr PicTimer();
+// The quick help's picture of the main window, whose pickers' headers are in
+// the user's language.
 platform::PicturePtr PicHelp();
 platform::PicturePtr MAS_DE();
 platform::PicturePtr MAS_EN();

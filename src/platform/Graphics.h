@@ -3,6 +3,7 @@
 #include "Color.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     virtual void setFontName(const QString& name) = 0;
     virtual void setTextSize(double points) = 0;
     virtual double textSize() const = 0;
+    // The size text is set at: the size set, or the font's default size for 0.
+    virtual double shownTextSize() const = 0;
     virtual void setBold(bool bold) = 0;
     virtual bool bold() const = 0;
     virtual void setItalic(bool italic) = 0;
@@ -54,9 +57,15 @@ public:
 
     // A text set from the top of the box (x, y, w, h), each line aligned
     // within w; wrapped at w when wrap, else one line per line feed. Nothing
-    // is drawn outside the box.
+    // is drawn outside the box. A wrapped line of left-aligned text goes on
+    // under its first word when it starts with a mark and spaces ("- ", the
+    // check mark) or with an indent, so that a list keeps its indent.
     virtual void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
                              bool wrap) = 0;
+    // Where drawTextBox sets the text's lines: the rectangle of each line that
+    // holds text, from the box's top-left, in order. A line runs past w where
+    // a word, or a line that does not wrap, is longer.
+    virtual QVector<QRectF> textBoxLines(const QString& text, double w, TextAlign align, bool wrap) const = 0;
 
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void fillRect(double x, double y, double w, double h) = 0;

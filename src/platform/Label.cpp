@@ -2,6 +2,8 @@
 
 #include "System.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Label::setText(const QString& text)
@@ -26,6 +28,12 @@ Color Label::shownTextColor() const
     return textColor_;
 }
 
+QSize Label::textRoom() const
+{
+    const QSize frame(width(), height());
+    return textRoom_ ? textRoom_->boundedTo(frame) : frame;
+}
+
 void Label::paint(Graphics& g)
 {
     g.setColor(shownTextColor());
@@ -34,7 +42,31 @@ void Label::paint(Graphics& g)
     g.setBold(bold_);
     g.setItalic(italic_);
     g.setUnderline(underline_);
-    g.drawTextBox(text_, 0, 0, width(), height(), alignment_, multiline_);
+    const QSize room = textRoom();
+    fitTextSize(g, room);
+    g.drawTextBox(text_, 0, 0, room.width(), room.height(), alignment_, multiline_);
+}
+
+// The windows are laid out for a narrower font than most desktops have: in a
+// wider or taller one, the text is set at the largest size, in half points,
+// at which it fits, rather than run over its neighbours or be cut.
+void Label::fitTextSize(Graphics& g, QSize room) const
+{
+    constexpr double kStep = 0.5;
+    constexpr double kSmallest = 6;
+    double size = g.shownTextSize();
+    while (!textFits(g, room) && size - kStep >= kSmallest) {
+        size -= kStep;
+        g.setTextSize(size);
+    }
+}
+
+bool Label::textFits(const Graphics& g, QSize room) const
+{
+    const QVector<QRectF> lines = g.textBoxLines(text_, room.width(), alignment_, multiline_);
+    return std::all_of(lines.begin(), lines.end(), [&](const QRectF& line) {
+        return line.left() >= 0 && line.right() <= room.width() && line.bottom() <= room.height();
+    });
 }
 
 } // namespace platform

@@ -4,14 +4,17 @@
 #include "Control.h"
 #include "Graphics.h"
 
+#include <QSize>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
 // A text label in the framework's sense: text, text colour, font name and
 // size (0: the font's own size), bold, italic, alignment, one line or
 // wrapped within its width. It draws no background of its own: whatever lies
-// behind it shows through.
+// behind it shows through. A text that does not fit in the desktop's font is
+// set smaller, never moved.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -35,6 +38,10 @@ public:
     void setMultiline(bool multiline) { multiline_ = multiline; }
     bool underline() const { return underline_; }
     void setUnderline(bool underline) { underline_ = underline; }
+    // The part of the frame, from its top-left, that the text may take: the
+    // whole frame unless a picture lies over the rest of it.
+    QSize textRoom() const;
+    void setTextRoom(QSize room) { textRoom_ = room; }
     // Whether the label takes a press, so that its release comes to it.
     void setClaimsPresses(bool claims) { claimsPresses_ = claims; }
 
@@ -58,6 +65,9 @@ protected:
     void mouseExit() override { emit MouseExit(); }
 
 private:
+    void fitTextSize(Graphics& g, QSize room) const;
+    bool textFits(const Graphics& g, QSize room) const;
+
     QString text_;
     Color textColor_ = Color::rgb(0, 0, 0);
     QString fontName_ = QStringLiteral("System");
@@ -68,6 +78,7 @@ private:
     bool multiline_ = false;
     bool underline_ = false;
     bool claimsPresses_ = false;
+    std::optional<QSize> textRoom_;
 };
 
 } // namespace platform

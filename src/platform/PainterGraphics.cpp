@@ -111,6 +111,11 @@ double PainterGraphics::defaultTextSize() const
     return isSmallSystemFont() ? std::round(general * 11.0 / 13.0) : general;
 }
 
+double PainterGraphics::shownTextSize() const
+{
+    return textSize_ > 0 ? textSize_ : defaultTextSize();
+}
+
 // Made when first needed after a change: the figures draw and measure a
 // character at a time with the same font.
 const QFont& PainterGraphics::font() const
@@ -120,7 +125,7 @@ const QFont& PainterGraphics::font() const
     QFont f = fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || isSmallSystemFont()
         ? systemFont()
         : QFont(fontName_);
-    const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
+    const double size = shownTextSize();
     // One point is one logical pixel whatever the device's resolution.
     const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : 96;
     f.setPointSizeF(std::max(0.01, size * 72.0 / dpi));
@@ -193,7 +198,7 @@ bool PainterGraphics::outsideRepaintedRegion(const QString& text, double x, doub
 {
     if (repainted_.isEmpty())
         return false;
-    const double size = textSize_ > 0 ? textSize_ : defaultTextSize();
+    const double size = shownTextSize();
     const QFontMetricsF metrics(font(), painter_->device());
     const double above = metrics.ascent() + size / 4;
     const double below = metrics.descent() + size / 4;
@@ -212,12 +217,71 @@ void PainterGraphics::drawText(const QString& text, double x, double y, double m
     QString shown = text;
     if (maxWidth > 0 && condense)
         shown = QFontMetricsF(f, painter_->device()).elidedText(text, Qt::ElideRight, maxWidth);
-    const double pixelSize = textSize_ > 0 ? textSize_ : defaultTextSize();
+    const double pixelSize = shownTextSize();
     if (TextImages::draw(*painter_, f, pixelSize, color_.toQColor(), shown, QPointF(x, y)))
         return;
     if (outsideRepaintedRegion(shown, x, y))
         return;
     TextLayouts::draw(*painter_, shown, QPointF(x, y));
+}
+
+namespace {
+// How much of a line its wrapped continuation hangs under: a leading mark
+// with the spaces after it, or a leading indent; none for a line that starts
+// with a word.
+int hangingIndentLength(const QString& line)
+{
+    int end = !line.isEmpty() && !line[0].isSpace() && !line[0].isLetterOrNumber() ? 1 : 0;
+    const int mark = end;
+    while (end < line.size() && line[end].isSpace())
+        ++end;
+    return end > mark ? end : 0;
+}
+} // namespace
+
+// One layout per written line, its rows on whole pixels one under the other
+// as Qt sets a text box, each aligned within the width it has.
+std::vector<std::unique_ptr<QTextLayout>> PainterGraphics::layOutTextBox(const QString& text, double w,
+                                                                         TextAlign align, bool wrap) const
+{
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    double top = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        auto layout = std::make_unique<QTextLayout>(line, font(), painter_->device());
+        layout->setTextOption(option);
+        const int hanging = wrap && align == TextAlign::Left ? hangingIndentLength(line) : 0;
+        double hang = 0;
+        layout->beginLayout();
+        for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+            const double indent = row.lineNumber() == 0 ? 0 : hang;
+            row.setLineWidth(w - indent);
+            if (row.lineNumber() == 0)
+                hang = row.cursorToX(hanging);
+            const double room = w - indent - row.naturalTextWidth();
+            const double shift = align == TextAlign::Centre ? room / 2 : align == TextAlign::Right ? room : 0;
+            top = std::ceil(top);
+            row.setPosition(QPointF(indent + shift, top));
+            top += row.height();
+        }
+        layout->endLayout();
+        paragraphs.push_back(std::move(layout));
+    }
+    return paragraphs;
+}
+
+QVector<QRectF> PainterGraphics::textBoxLines(const QString& text, double w, TextAlign align, bool wrap) const
+{
+    QVector<QRectF> lines;
+    for (const auto& paragraph : layOutTextBox(text, w, align, wrap)) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine row = paragraph->lineAt(i);
+            if (row.naturalTextWidth() > 0)
+                lines.append(QRectF(row.position(), QSizeF(row.naturalTextWidth(), row.height())));
+        }
+    }
+    return lines;
 }
 
 void PainterGraphics::drawTextBox(const QString& text, double x, double y, double w, double h,
@@ -226,17 +290,11 @@ void PainterGraphics::drawTextBox(const QString& text, double x, double y, doubl
     if (textSize_ < 0)
         return;
     applyState();
-    painter_->setFont(font());
     painter_->setPen(color_.toQColor());
-    int flags = Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-    switch (align) {
-    case TextAlign::Left: flags |= Qt::AlignLeft; break;
-    case TextAlign::Centre: flags |= Qt::AlignHCenter; break;
-    case TextAlign::Right: flags |= Qt::AlignRight; break;
-    }
     painter_->save();
     painter_->setClipRect(QRectF(x, y, w, h), Qt::IntersectClip);
-    painter_->drawText(QRectF(x, y, w, h), flags, text);
+    for (const auto& paragraph : layOutTextBox(text, w, align, wrap))
+        paragraph->draw(painter_, QPointF(x, y));
     painter_->restore();
 }
 

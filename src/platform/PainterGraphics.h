@@ -5,9 +5,12 @@
 #include <QFont>
 #include <QPainter>
 #include <QRegion>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
+class QTextLayout;
 
 namespace platform {
 
@@ -33,6 +36,7 @@ public:
     void setFontName(const QString& name) override;
     void setTextSize(double points) override;
     double textSize() const override { return textSize_; }
+    double shownTextSize() const override;
     void setBold(bool bold) override;
     bool bold() const override { return bold_; }
     void setItalic(bool italic) override;
@@ -47,6 +51,7 @@ public:
 
     void drawTextBox(const QString& text, double x, double y, double w, double h, TextAlign align,
                      bool wrap) override;
+    QVector<QRectF> textBoxLines(const QString& text, double w, TextAlign align, bool wrap) const override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double w, double h) override;
     void clearRect(double x, double y, double w, double h) override;
@@ -79,6 +84,8 @@ private:
     void applyState();
     bool outsideRepaintedRegion(const QString& text, double x, double y) const;
     double defaultTextSize() const;
+    std::vector<std::unique_ptr<QTextLayout>> layOutTextBox(const QString& text, double w, TextAlign align,
+                                                           bool wrap) const;
     bool isSmallSystemFont() const;
     template <class T>
     void changeFont(T& setting, const T& value);

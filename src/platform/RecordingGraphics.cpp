@@ -44,6 +44,8 @@ void RecordingGraphics::drawTextBox(const QString& text, double x, double y, dou
                                     TextAlign align, bool wrap)
 {
     record(QStringLiteral("textbox"), {x, y, w, h, double(int(align)), wrap ? 1.0 : 0.0}, text);
+    for (const QRectF& line : textBoxLines(text, w, align, wrap))
+        ops_->last().lines.append(line.translated(x, y));
     PainterGraphics::drawTextBox(text, x, y, w, h, align, wrap);
 }
 

@@ -30,6 +30,8 @@ public:
         bool bold = false;
         bool italic = false;
         const Picture* picture = nullptr;
+        // A text box's lines where they were set, in this context's coordinates.
+        QVector<QRectF> lines;
     };
 
     RecordingGraphics(int width, int height, double scale = 1.0);

@@ -70,6 +70,10 @@ void WinNews::CreateControls()
                            LabelDesign{kSystem, 18, true, true, TextAlign::Centre, false, Color::rgb(0, 128, 255)},
                            Cons_Msg4());
     LabelOffer->setVisible(false);
+    // The paid edition's picture and the promotional one lie over the ends
+    // of the labels beside them: the texts stay off them.
+    WindowPage::keepLabelsClearOf(*this, *Canvas1);
+    WindowPage::keepLabelsClearOf(*this, *Canvas3);
 
     // The badge takes its own press, so that its release comes back to it.
     CanvasMAS->setClaimsPresses(true);

@@ -6,6 +6,8 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+
 namespace WindowPage {
 
 using platform::Color;
@@ -35,6 +37,34 @@ platform::Canvas* makeCanvas(platform::Window& window, const QString& name, cons
     canvas->setBackdrop(std::move(backdrop));
     canvas->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     return canvas;
+}
+
+namespace {
+QRect frameInWindow(const platform::Control& control)
+{
+    return QRect(control.positionInWindow(), QSize(control.width(), control.height()));
+}
+
+int area(QSize size)
+{
+    return size.width() * size.height();
+}
+} // namespace
+
+void keepLabelsClearOf(platform::Window& window, const platform::Control& picture)
+{
+    const QRect covered = frameInWindow(picture);
+    for (platform::Control* control : window.controls()) {
+        auto* label = qobject_cast<platform::Label*>(control);
+        if (!label)
+            continue;
+        const QRect frame = frameInWindow(*label);
+        if (!frame.intersects(covered))
+            continue;
+        const QSize leftOf(std::max(0, covered.left() - frame.left()), frame.height());
+        const QSize above(frame.width(), std::max(0, covered.top() - frame.top()));
+        label->setTextRoom(area(leftOf) >= area(above) ? leftOf : above);
+    }
 }
 
 void paintGrid(platform::Graphics& g)

@@ -38,6 +38,11 @@ platform::Label* makeLabel(platform::Window& window, platform::Control* parent, 
 platform::Canvas* makeCanvas(platform::Window& window, const QString& name, const QRect& bounds,
                              platform::PicturePtr backdrop);
 
+// Every label of the window that the picture partly covers keeps its text
+// in the larger of the parts of its frame that the picture leaves free, left
+// of the picture or above it.
+void keepLabelsClearOf(platform::Window& window, const platform::Control& picture);
+
 // The background: white or the dark grey of the dark appearance, with a
 // slightly darker or lighter line every ten points, vertical lines first.
 void paintGrid(platform::Graphics& g);

@@ -17,12 +17,13 @@ private slots:
 void NamedPicturesTest::everyPictureIsInTheBundle()
 {
     // PicNews is left to the caching test, which needs it not yet loaded.
+    // The help's picture is the French one: the tests' desktop is French.
     const QList<platform::PicturePtr (*)()> all{IcInfo, IcLock, IcPro, IcSpeaker, IcTimer, IcUnlock,
                                                 PicTimer, PicHelp, MAS_DE, MAS_EN, MAS_FR, IcPause,
                                                 IcPlay, AppIcon, Kairex};
     const QStringList names{QStringLiteral("IcInfo"), QStringLiteral("IcLock"), QStringLiteral("IcPro"),
                             QStringLiteral("IcSpeaker"), QStringLiteral("IcTimer"), QStringLiteral("IcUnlock"),
-                            QStringLiteral("PicTimer"), QStringLiteral("PicHelp"), QStringLiteral("MAS_DE"),
+                            QStringLiteral("PicTimer"), QStringLiteral("PicHelp_FR"), QStringLiteral("MAS_DE"),
                             QStringLiteral("MAS_EN"), QStringLiteral("MAS_FR"), QStringLiteral("IcPause"),
                             QStringLiteral("IcPlay"), QStringLiteral("AppIcon"), QStringLiteral("Kairex")};
     const QDir folder(QDir(platform::Bundle::resourcesFolder()).filePath(QStringLiteral("Pictures")));

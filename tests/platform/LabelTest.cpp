@@ -6,8 +6,11 @@
 #include "platform/Window.h"
 
 #include <QPalette>
+#include <algorithm>
 
 using platform::Color;
+
+Q_DECLARE_METATYPE(platform::TextAlign)
 
 class LabelTest : public QObject {
     Q_OBJECT
@@ -20,6 +23,11 @@ private slots:
     void blackTextFollowsTheDarkAppearance_data();
     void blackTextFollowsTheDarkAppearance();
     void drawsItsTextInItsBoxWithItsStyle();
+    void wrappedLineGoesOnUnderItsMark_data();
+    void wrappedLineGoesOnUnderItsMark();
+    void textTooLargeForItsFrameIsSetSmaller_data();
+    void textTooLargeForItsFrameIsSetSmaller();
+    void textKeepsToItsRoom();
 };
 
 void LabelTest::blackTextFollowsTheDarkAppearance_data()
@@ -76,6 +84,109 @@ void LabelTest::drawsItsTextInItsBoxWithItsStyle()
     g.setFontName(QStringLiteral("System"));
     g.setTextSize(11);
     QCOMPARE(small, g.textWidth(QStringLiteral("Astuces")));
+}
+
+void LabelTest::wrappedLineGoesOnUnderItsMark_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<platform::TextAlign>("alignment");
+    QTest::addColumn<bool>("hangs");
+    QTest::newRow("check mark") << QStringLiteral("\u2713  ") << platform::TextAlign::Left << true;
+    QTest::newRow("dash") << QStringLiteral("- ") << platform::TextAlign::Left << true;
+    QTest::newRow("indent") << QStringLiteral("\u00a0\u00a0 ") << platform::TextAlign::Left << true;
+    QTest::newRow("a word") << QStringLiteral("Note ") << platform::TextAlign::Left << false;
+    QTest::newRow("centred") << QStringLiteral("- ") << platform::TextAlign::Centre << false;
+}
+
+// A list line too long for the label goes on under its first word, not at
+// the label's left edge.
+void LabelTest::wrappedLineGoesOnUnderItsMark()
+{
+    QFETCH(QString, mark);
+    QFETCH(platform::TextAlign, alignment);
+    QFETCH(bool, hangs);
+    platform::Window window;
+    platform::Label label(window, nullptr, QStringLiteral("Label"));
+    label.setBounds(0, 0, 150, 200);
+    label.setMultiline(true);
+    label.setAlignment(alignment);
+    label.setText(mark + QStringLiteral("une mini fen\u00eatre s\u00e9par\u00e9e et une autre\nsuite"));
+    platform::RecordingGraphics g(150, 200);
+    label.dispatchPaint(g);
+    const QVector<QRectF> lines = g.ops(QStringLiteral("textbox")).first().lines;
+    QVERIFY(lines.size() >= 3);
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        if (hangs)
+            QVERIFY(qAbs(lines[i].left() - g.textWidth(mark)) < 0.5);
+        else if (alignment == platform::TextAlign::Left)
+            QCOMPARE(lines[i].left(), 0.0);
+        else
+            QVERIFY(qAbs(lines[i].center().x() - 75) < 0.5);
+    }
+    if (alignment == platform::TextAlign::Left) {
+        QCOMPARE(lines.first().left(), 0.0);
+        QCOMPARE(lines.last().left(), 0.0); // the next written line starts afresh
+    }
+}
+
+void LabelTest::textTooLargeForItsFrameIsSetSmaller_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("fits") << QStringLiteral("ZR Timer") << false << QSize(200, 40) << false;
+    QTest::newRow("too wide") << QStringLiteral("ZR Timer") << false << QSize(120, 40) << true;
+    QTest::newRow("too high") << QStringLiteral("ZR Timer") << false << QSize(200, 20) << true;
+    QTest::newRow("too many lines") << QStringLiteral("ZR Timer ZR Timer") << true << QSize(200, 40) << true;
+}
+
+// The largest size, in half points, at which the text fits its frame.
+void LabelTest::textTooLargeForItsFrameIsSetSmaller()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, multiline);
+    QFETCH(QSize, frame);
+    QFETCH(bool, smaller);
+    platform::Window window;
+    platform::Label label(window, nullptr, QStringLiteral("Label"));
+    label.setBounds(0, 0, frame.width(), frame.height());
+    label.setText(text);
+    label.setFontSize(28);
+    label.setBold(true);
+    label.setMultiline(multiline);
+    platform::RecordingGraphics g(frame.width(), frame.height());
+    label.dispatchPaint(g);
+    const auto box = g.ops(QStringLiteral("textbox")).first();
+    QCOMPARE(box.textSize < 28, smaller);
+    const auto fitsAt = [&](double size) {
+        g.setTextSize(size);
+        const QRectF room(QPointF(0, 0), QSizeF(frame));
+        const auto lines = g.textBoxLines(text, frame.width(), platform::TextAlign::Left, multiline);
+        return std::all_of(lines.begin(), lines.end(), [&](const QRectF& line) { return room.contains(line); });
+    };
+    QVERIFY(fitsAt(box.textSize));
+    if (smaller)
+        QVERIFY(!fitsAt(box.textSize + 0.5));
+}
+
+// Where a picture lies over the end of its frame, the text wraps before it.
+void LabelTest::textKeepsToItsRoom()
+{
+    platform::Window window;
+    platform::Label label(window, nullptr, QStringLiteral("Label"));
+    label.setBounds(0, 0, 300, 100);
+    label.setMultiline(true);
+    label.setText(QStringLiteral("Vous aimez ce logiciel, nous aussi. Nous sommes fiers de pouvoir vous le proposer"));
+    label.setTextRoom(QSize(200, 400));
+    QCOMPARE(label.textRoom(), QSize(200, 100)); // never beyond the frame
+    platform::RecordingGraphics g(300, 100);
+    label.dispatchPaint(g);
+    const auto box = g.ops(QStringLiteral("textbox")).first();
+    QCOMPARE(box.args.mid(0, 4), QVector<double>({0, 0, 200, 100}));
+    QVERIFY(box.lines.size() > 1);
+    for (const QRectF& line : box.lines)
+        QVERIFY(line.right() <= 200);
 }
 
 ZR_TEST_MAIN(LabelTest)

@@ -1,99 +1,241 @@
 #include "TestMain.h"
 
-#include "platform/System.h"
+#include "MainFixture.h"
+#include "controls/GraphicLabel.h"
+#include "platform/Label.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/Translations.h"
+#include "windows/WinAbout.h"
+#include "windows/WinHelp.h"
+#include "windows/WinNews.h"
 
-#include <QFontMetrics>
-#include <algorithm>
+#include <QDateTime>
+#include <QFontInfo>
+#include <QPainter>
+
+using platform::RecordingGraphics;
 
 namespace {
 
-// The frame a window gives a text, and the font it draws it in: "System" is
-// the desktop's interface font (13 px in the tests), "SmallSystem" its small
-// variant (11 px).
-struct Frame {
-    int width;
-    int height;
-    int pixelSize;
-    bool bold = false;
-    bool italic = false;
-    bool wraps = false;
+// The desktop's general font for one test: the usual ones of Debian, Plasma
+// and GNOME, at their usual sizes.
+struct DesktopFont {
+    QString family;
+    int pixels;
 };
 
-constexpr int kSystem = 13;
-constexpr int kSmallSystem = 11;
+const DesktopFont kDesktopFonts[] = {{QStringLiteral("DejaVu Sans"), 13},
+                                     {QStringLiteral("Noto Sans"), 13},
+                                     {QStringLiteral("Cantarell"), 15}};
+const char* const kLanguages[] = {"fr", "en", "de"};
 
-// A single-line text fits within the frame's width; a wrapped one within its
-// height once wrapped, and where the text has lines of its own, each of them
-// within the width, so that the lines stay as written.
-bool fits(const QString& text, const Frame& frame)
+// The font and the language of the desktop, put back afterwards.
+class Desktop {
+public:
+    Desktop(const DesktopFont& desktopFont, const QString& language)
+    {
+        QFont font(desktopFont.family);
+        font.setPixelSize(desktopFont.pixels);
+        QApplication::setFont(font);
+        platform::Translations::setDesktopLanguagesForTesting(QStringList{language});
+    }
+    ~Desktop()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        QApplication::setFont(font);
+        platform::Translations::setDesktopLanguagesForTesting(QStringList{QStringLiteral("fr")});
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+};
+
+QString rowName(const QString& window, const char* language, const DesktopFont& font)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(frame.pixelSize);
-    font.setBold(frame.bold);
-    font.setItalic(frame.italic);
-    const QFontMetrics metrics(font);
-    if (!frame.wraps)
-        return metrics.horizontalAdvance(text) <= frame.width && metrics.height() <= frame.height;
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, frame.width, 100000), Qt::TextWordWrap, text);
-    if (wrapped.width() > frame.width || wrapped.height() > frame.height)
-        return false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    return lines.size() == 1
-        || std::all_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= frame.width; });
+    return QStringLiteral("%1 %2 %3").arg(window, QLatin1String(language), font.family);
+}
+
+// The lines a label draws its text in, in window coordinates.
+QVector<QRectF> drawnLines(platform::Label& label)
+{
+    RecordingGraphics g(label.width(), label.height());
+    label.dispatchPaint(g);
+    QVector<QRectF> lines;
+    for (const auto& box : g.ops(QStringLiteral("textbox"))) {
+        for (const QRectF& line : box.lines)
+            lines.append(line.translated(label.positionInWindow()));
+    }
+    return lines;
+}
+
+// Everything but the labels, as the window draws it: its pictures, badge
+// and drawn icons, on a clear ground.
+QImage picturesOf(const platform::Window& window)
+{
+    QImage pictures(window.width(), window.height(), QImage::Format_ARGB32_Premultiplied);
+    pictures.fill(Qt::transparent);
+    QPainter p(&pictures);
+    for (platform::Control* control : window.controls()) {
+        if (qobject_cast<platform::Label*>(control) || !control->visible())
+            continue;
+        RecordingGraphics g(control->width(), control->height());
+        control->dispatchPaint(g);
+        p.drawImage(control->positionInWindow(), g.image());
+    }
+    return pictures;
+}
+
+bool coversAPicture(const QRectF& line, const QImage& pictures)
+{
+    const QRect pixels = line.toAlignedRect().intersected(pictures.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qAlpha(pictures.pixel(x, y)) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+platform::Window& openWindow(const QString& name)
+{
+    if (name == QLatin1String("WinHelp")) {
+        WinHelp::Show();
+        return *WinHelp::existing();
+    }
+    if (name == QLatin1String("WinNews")) {
+        WinNews::Show();
+        return *WinNews::existing();
+    }
+    return WinAbout::instance(); // not modal: nothing needs to answer it
+}
+
+double midYear(int year)
+{
+    return double(QDateTime(QDate(year, 6, 15), QTime(12, 0)).toSecsSinceEpoch());
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Frame)
+Q_DECLARE_METATYPE(DesktopFont)
 
-// Every translated text of the secondary windows fits the label the window
-// gives it, measured in a font as wide as the desktop's usual one.
+// Every text of every window, in every language and in each of the usual
+// desktop fonts, fits the place the window gives it.
 class TextFitTest : public QObject {
     Q_OBJECT
 private slots:
-    void translationsFitTheirLabels_data();
-    void translationsFitTheirLabels();
+    void desktopFontsAreInstalled();
+    void labelsFitAndKeepClearOfTheirNeighbours_data();
+    void labelsFitAndKeepClearOfTheirNeighbours();
+    void mainWindowTextsFitTheirControls_data();
+    void mainWindowTextsFitTheirControls();
 };
 
-void TextFitTest::translationsFitTheirLabels_data()
+void TextFitTest::desktopFontsAreInstalled()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Frame>("frame");
-    const std::pair<const char*, Frame> labels[] = {
-        {"WinHelp.Cons_Welcome", {580, 40, 28, true, true}},
-        {"WinHelp.Cons_WelcomeMsg", {580, 40, kSmallSystem, false, false, true}},
-        {"WinHelp.Cons_SetFloating", {171, 40, kSmallSystem, false, false, true}},
-        {"WinHelp.Cons_Help1", {198, 20, kSmallSystem}},
-        {"WinHelp.Cons_Amazing", {277, 20, kSmallSystem}},
-        {"WinHelp.Cons_SetSound", {341, 20, kSmallSystem}},
-        {"WinHelp.Cons_PlaySound", {375, 20, kSmallSystem}},
-        {"WinHelp.Cons_Scroll", {492, 40, kSmallSystem, false, false, true}},
-        {"WinHelp.Cons_Tip", {204, 20, kSystem, true}},
-        {"WinHelp.Cons_TipMsg", {417, 120, kSmallSystem, false, true, true}},
-        {"WinHelp.Cons_Info", {600, 38, 10, true, false, true}},
-        {"WinAbout.Cons_Copyright", {320, 15, kSmallSystem}},
-        {"WinAbout.Cons_AllRights", {320, 15, kSmallSystem}},
-        {"WinNews.Cons_Title", {449, 30, 16, true}},
-        {"WinNews.Cons_Msg1", {620, 30, 18, true}},
-        {"WinNews.Cons_Msg2", {800, 75, kSystem, false, false, true}},
-        // The promotional picture covers the label's last 50 points.
-        {"WinNews.Cons_Msg3", {410, 262, 14, true, false, true}},
-        {"WinNews.Cons_Msg4", {505, 30, 18, true, true}},
-    };
-    for (const auto& [key, frame] : labels) {
-        for (const char* language : {"en", "de"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(key), QLatin1String(language))))
-                << platform::localizedText(QLatin1String(key), QString(), QLatin1String(language)) << frame;
+    for (const DesktopFont& desktopFont : kDesktopFonts) {
+        QFont font(desktopFont.family);
+        QVERIFY2(QFontInfo(font).family() == desktopFont.family,
+                 qPrintable(desktopFont.family + QStringLiteral(" is missing (scripts/setup installs it)")));
     }
 }
 
-void TextFitTest::translationsFitTheirLabels()
+void TextFitTest::labelsFitAndKeepClearOfTheirNeighbours_data()
 {
-    QFETCH(QString, text);
-    QFETCH(Frame, frame);
-    QVERIFY(!text.isEmpty());
-    QVERIFY(fits(text, frame));
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DesktopFont>("font");
+    for (const QString window : {QStringLiteral("WinHelp"), QStringLiteral("WinNews"), QStringLiteral("WinAbout")}) {
+        for (const char* language : kLanguages) {
+            for (const DesktopFont& font : kDesktopFonts)
+                QTest::newRow(qPrintable(rowName(window, language, font))) << window << QString(language) << font;
+        }
+    }
+}
+
+// Each label's text lies within its frame, off the window's pictures, and
+// off the text of every other label. The news window's offer line shows in
+// 2019 only: the clock is set there so that it counts too.
+void TextFitTest::labelsFitAndKeepClearOfTheirNeighbours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, language);
+    QFETCH(DesktopFont, font);
+    Desktop desktop(font, language);
+    platform::VirtualScheduler time(midYear(2019));
+    App::makeSharedPictures();
+    platform::Window& shown = openWindow(window);
+    const QImage pictures = picturesOf(shown);
+
+    QList<std::pair<platform::Label*, QVector<QRectF>>> texts;
+    for (platform::Control* control : shown.controls()) {
+        auto* label = qobject_cast<platform::Label*>(control);
+        if (!label || !label->visible())
+            continue;
+        const QVector<QRectF> lines = drawnLines(*label);
+        QVERIFY2(!lines.isEmpty(), qPrintable(label->objectName()));
+        const QRectF frame(label->positionInWindow(), QSizeF(label->width(), label->height()));
+        for (const QRectF& line : lines) {
+            QVERIFY2(frame.contains(line), qPrintable(label->objectName() + QStringLiteral(" runs out of its frame")));
+            QVERIFY2(!coversAPicture(line, pictures), qPrintable(label->objectName() + QStringLiteral(" runs over a picture")));
+        }
+        texts.append({label, lines});
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            for (const QRectF& line : texts[i].second) {
+                for (const QRectF& other : texts[j].second)
+                    QVERIFY2(!line.intersects(other), qPrintable(texts[i].first->objectName() + QStringLiteral(" runs over ")
+                                                                 + texts[j].first->objectName()));
+            }
+        }
+    }
+    shown.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TextFitTest::mainWindowTextsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DesktopFont>("font");
+    for (const char* language : kLanguages) {
+        for (const DesktopFont& font : kDesktopFonts)
+            QTest::newRow(qPrintable(rowName(QStringLiteral("Main"), language, font))) << QString(language) << font;
+    }
+}
+
+// The pickers' headers lie within the pickers, and the sound label shows
+// "none" whole rather than shortened.
+void TextFitTest::mainWindowTextsFitTheirControls()
+{
+    QFETCH(QString, language);
+    QFETCH(DesktopFont, font);
+    Desktop desktop(font, language);
+    MainFixture f;
+    f.setDuration(0, 0, 0); // each header shows above its 00
+    f.settle();
+    for (ZRValueScroll* picker : {f.main.ZRScrollHour, f.main.ZRScrollMinute, f.main.ZRScrollSecond}) {
+        RecordingGraphics g(picker->width(), picker->height());
+        picker->dispatchPaint(g);
+        bool headerDrawn = false;
+        for (const auto& text : g.ops(QStringLiteral("text"))) {
+            if (text.text != picker->Header)
+                continue;
+            headerDrawn = true;
+            g.setTextSize(text.textSize);
+            g.setBold(text.bold);
+            const double left = text.args[0];
+            QVERIFY2(left >= 0 && left + g.textWidth(text.text) <= picker->width(), qPrintable(text.text));
+        }
+        QVERIFY(headerDrawn);
+    }
+
+    f.main.LabelSound->Text = Main::Cons_None();
+    RecordingGraphics g(f.main.LabelSound->width(), f.main.LabelSound->height());
+    f.main.LabelSound->dispatchPaint(g);
+    const auto texts = g.ops(QStringLiteral("text"));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(g.textWidth(Main::Cons_None()) <= texts[0].args[2], qPrintable(Main::Cons_None()));
 }
 
 ZR_TEST_MAIN(TextFitTest)

@@ -50,6 +50,15 @@ private:
     QPointer<WinAbout> about_;
 };
 
+platform::Label* labelNamed(const platform::Window& window, const QString& name)
+{
+    for (platform::Control* control : window.controls()) {
+        if (control->objectName() == name)
+            return qobject_cast<platform::Label*>(control);
+    }
+    return nullptr;
+}
+
 Color backgroundPainted(WinAbout& about)
 {
     RecordingGraphics g(about.width(), about.height());
@@ -80,6 +89,8 @@ private slots:
     void ctrlWClosesByTheKeyboardsPresentState();
     void badgeOpensItsPageOnlyWhileActive();
     void iconFillsItsCanvas();
+    void labelsKeepTheirStyles_data();
+    void labelsKeepTheirStyles();
 };
 
 void WinAboutTest::windowAndTexts()
@@ -276,6 +287,42 @@ void WinAboutTest::iconFillsItsCanvas()
     QCOMPARE(args.mid(0, 4), (QVector<double>{0, 0, 160, 160}));
     QCOMPARE(args.mid(4, 4), (QVector<double>{0, 0, double(pictures.first().picture->pixelWidth()),
                                               double(pictures.first().picture->pixelHeight())}));
+}
+
+void WinAboutTest::labelsKeepTheirStyles_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("size"); // 0: the font's own size
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<Color>("colour");
+    const QString small = QStringLiteral("SmallSystem");
+    const QString system = QStringLiteral("System");
+    const Color black = Color::rgb(0, 0, 0);
+    // The link's colour is the one its opening chose in the light appearance.
+    QTest::newRow("TextWeb, the link") << "TextWeb" << system << 0.0 << false << Color::rgb(8, 79, 209);
+    QTest::newRow("LabelCopyright") << "LabelCopyright" << small << 0.0 << false << black;
+    QTest::newRow("LabelAllRight") << "LabelAllRight" << small << 0.0 << false << black;
+    QTest::newRow("LabelVersion") << "LabelVersion" << system << 0.0 << false << black;
+    QTest::newRow("TextSoftware, the heading") << "TextSoftware" << system << 32.0 << true << black;
+}
+
+// No label is italic.
+void WinAboutTest::labelsKeepTheirStyles()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, font);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(Color, colour);
+    OpenAbout about(false);
+    const platform::Label* shown = labelNamed(*about.window(), label);
+    QVERIFY(shown);
+    QCOMPARE(shown->fontName(), font);
+    QCOMPARE(shown->fontSize(), size);
+    QCOMPARE(shown->bold(), bold);
+    QVERIFY(!shown->italic());
+    QCOMPARE(shown->textColor(), colour);
 }
 
 ZR_TEST_MAIN(WinAboutTest)

@@ -1,10 +1,12 @@
 #include "TestMain.h"
 
 #include "MainFixture.h"
+#include "app/MainMenu.h"
 #include "PageChecks.h"
 #include "platform/Label.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/System.h"
+#include "platform/Translations.h"
 #include "windows/WinHelp.h"
 
 #include <QPointer>
@@ -34,6 +36,24 @@ QString fromUtf8(const char* text)
     return QString::fromUtf8(text);
 }
 
+platform::Label* labelNamed(const platform::Window& window, const QString& name)
+{
+    for (platform::Control* control : window.controls()) {
+        if (control->objectName() == name)
+            return qobject_cast<platform::Label*>(control);
+    }
+    return nullptr;
+}
+
+// A desktop in that language for one test.
+struct DesktopLanguage {
+    explicit DesktopLanguage(const QString& language)
+    {
+        platform::Translations::setDesktopLanguagesForTesting(QStringList{language});
+    }
+    ~DesktopLanguage() { platform::Translations::setDesktopLanguagesForTesting(QStringList{QStringLiteral("fr")}); }
+};
+
 } // namespace
 
 class WinHelpTest : public QObject {
@@ -53,6 +73,12 @@ private slots:
     void paintsTheGridAndCautionByAppearance_data();
     void paintsTheGridAndCautionByAppearance();
     void annotationLabelsSitOverThePictureInWindowCoordinates();
+    void pictureIsInTheLanguageOfTheTexts_data();
+    void pictureIsInTheLanguageOfTheTexts();
+    void labelsKeepTheirStyles_data();
+    void labelsKeepTheirStyles();
+    void userGuideItemRaisesTheOpenWindow_data();
+    void userGuideItemRaisesTheOpenWindow();
 };
 
 void WinHelpTest::textsAreTheFrenchDefaults_data()
@@ -263,6 +289,95 @@ void WinHelpTest::annotationLabelsSitOverThePictureInWindowCoordinates()
     QCOMPARE(help.Label8->positionInWindow(), QPoint(180, 435)); // the tips right under their heading
     for (platform::Label* label : {help.Label6, help.Label5, help.Label4, help.Label10, help.Label11, help.Label12})
         QCOMPARE(label->positionInWindow().x() + label->width(), 600);
+}
+
+void WinHelpTest::pictureIsInTheLanguageOfTheTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("French") << "fr" << "PicHelp_FR";
+    QTest::newRow("English") << "en" << "PicHelp_EN";
+    QTest::newRow("German") << "de" << "PicHelp_DE";
+    QTest::newRow("Italian, which has no texts") << "it" << "PicHelp_FR";
+}
+
+// The picture shows the main window, whose pickers' headers are in the
+// language of the window's texts.
+void WinHelpTest::pictureIsInTheLanguageOfTheTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    DesktopLanguage desktop(language);
+    HelpFixture h;
+    WinHelp& help = h.help();
+    QCOMPARE(help.Label1->text(), WinHelp::Cons_Welcome(language));
+    const QImage expected(QStringLiteral(ZR_TEST_BUNDLE "/Resources/Pictures/") + picture + QStringLiteral(".png"));
+    QVERIFY(!expected.isNull());
+    QVERIFY(help.CanvasFond->backdrop());
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QVERIFY(help.CanvasFond->backdrop()->image().convertToFormat(premultiplied) == expected.convertToFormat(premultiplied));
+}
+
+void WinHelpTest::labelsKeepTheirStyles_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("size"); // 0: the font's own size
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<Color>("colour");
+    const QString small = QStringLiteral("SmallSystem");
+    const QString system = QStringLiteral("System");
+    const Color black = Color::rgb(0, 0, 0);
+    for (const char* note : {"Label6", "Label5", "Label4", "Label10", "Label11", "Label12", "Label2"})
+        QTest::newRow(note) << note << small << 0.0 << false << false << black;
+    QTest::newRow("Label7, the tips' heading") << "Label7" << system << 0.0 << true << false << black;
+    QTest::newRow("Label1, the heading") << "Label1" << system << 28.0 << true << true << black;
+    // Its design colour, which each paint replaces by the appearance's.
+    QTest::newRow("LabelCaution") << "LabelCaution" << system << 10.0 << true << false << Color::rgb(128, 0, 0);
+    QTest::newRow("Label8, the tips") << "Label8" << small << 0.0 << false << true << black;
+}
+
+void WinHelpTest::labelsKeepTheirStyles()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, font);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(Color, colour);
+    HelpFixture h;
+    const platform::Label* shown = labelNamed(h.help(), label);
+    QVERIFY(shown);
+    QCOMPARE(shown->fontName(), font);
+    QCOMPARE(shown->fontSize(), size);
+    QCOMPARE(shown->bold(), bold);
+    QCOMPARE(shown->italic(), italic);
+    QCOMPARE(shown->textColor(), colour);
+}
+
+void WinHelpTest::userGuideItemRaisesTheOpenWindow_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("behind the main window") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void WinHelpTest::userGuideItemRaisesTheOpenWindow()
+{
+    QFETCH(bool, minimised);
+    HelpFixture h;
+    WinHelp* help = &h.help();
+    h.f.main.activate();
+    QTRY_VERIFY(h.f.main.isActive());
+    if (minimised)
+        help->widget()->showMinimized();
+    QVERIFY(!help->isActive());
+
+    h.f.main.chooseMenuItem(*MainMenu::instance().find(QStringLiteral("HelpUserGuide")));
+    QCOMPARE(WinHelp::existing(), help);
+    QVERIFY(!help->isMinimized());
+    QTRY_VERIFY(help->isActive());
 }
 
 ZR_TEST_MAIN(WinHelpTest)

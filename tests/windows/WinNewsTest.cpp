@@ -66,6 +66,15 @@ QString fromUtf8(const char* text)
     return QString::fromUtf8(text);
 }
 
+platform::Label* labelNamed(const platform::Window& window, const QString& name)
+{
+    for (platform::Control* control : window.controls()) {
+        if (control->objectName() == name)
+            return qobject_cast<platform::Label*>(control);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class WinNewsTest : public QObject {
@@ -99,6 +108,8 @@ private slots:
     void paintsTheGridAndTintsTheIconByAppearance_data();
     void paintsTheGridAndTintsTheIconByAppearance();
     void headingIsBlackAndRed();
+    void labelsKeepTheirStyles_data();
+    void labelsKeepTheirStyles();
 };
 
 void WinNewsTest::textsAreTheFrenchDefaults_data()
@@ -381,6 +392,41 @@ void WinNewsTest::headingIsBlackAndRed()
     // The right-aligned first word ends 4 points before the second begins.
     QCOMPARE(news.Label5->left() + news.Label5->width() + 4, news.Label6->left());
     QCOMPARE(news.CanvasMAS->left(), (840 - 156) / 2);
+}
+
+void WinNewsTest::labelsKeepTheirStyles_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("size"); // 0: the font's own size
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<Color>("colour");
+    const Color black = Color::rgb(0, 0, 0);
+    QTest::newRow("Label4, the title") << "Label4" << 16.0 << true << false << black;
+    QTest::newRow("LabelMsg1, the call") << "LabelMsg1" << 18.0 << true << false << black;
+    QTest::newRow("LabelMsg2, the paragraph") << "LabelMsg2" << 0.0 << false << false << black;
+    QTest::newRow("LabelMsg3, the features") << "LabelMsg3" << 14.0 << true << false << black;
+    QTest::newRow("Label5, ZR Timer") << "Label5" << 48.0 << true << false << black;
+    QTest::newRow("Label6, PRO") << "Label6" << 48.0 << true << false << Color::rgb(255, 0, 0);
+    QTest::newRow("LabelOffer") << "LabelOffer" << 18.0 << true << true << Color::rgb(0, 128, 255);
+}
+
+// Every label is in the desktop's general font.
+void WinNewsTest::labelsKeepTheirStyles()
+{
+    QFETCH(QString, label);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(Color, colour);
+    platform::VirtualScheduler time;
+    const platform::Label* shown = labelNamed(openNews(), label);
+    QVERIFY(shown);
+    QCOMPARE(shown->fontName(), QStringLiteral("System"));
+    QCOMPARE(shown->fontSize(), size);
+    QCOMPARE(shown->bold(), bold);
+    QCOMPARE(shown->italic(), italic);
+    QCOMPARE(shown->textColor(), colour);
 }
 
 ZR_TEST_MAIN(WinNewsTest)

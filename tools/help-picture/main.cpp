@@ -1,5 +1,5 @@
-// Draws resources/Pictures/PicHelp.png: the program's real main window, as it
-// renders itself, with a leader line from each part that the quick help
+// Draws resources/Pictures/PicHelp_LANG.png: the program's real main window in
+// that language, as it renders itself, with a leader line from each part that the quick help
 // explains to the label that explains it. The parts and the labels are
 // measured on the running windows, so the picture follows them.
 #include "app/App.h"
@@ -11,6 +11,7 @@
 #include "platform/Bundle.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
+#include "platform/Translations.h"
 #include "platform/VirtualScheduler.h"
 #include "windows/WinHelp.h"
 
@@ -102,8 +103,8 @@ void drawLeaders(QPainter& p, const Main& main, const WinHelp& help)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: zr-help-picture OUTPUT.png\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: zr-help-picture LANGUAGE OUTPUT.png\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -115,6 +116,8 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::Bundle::setContentsFolderForTesting(QStringLiteral(ZR_BUNDLE));
+    // The pickers' headers are in the picture: the desktop speaks its language.
+    platform::Translations::setDesktopLanguagesForTesting(QStringList{QString::fromLocal8Bit(argv[1])});
 
     // Virtual time: the window's opening animation ends at once, and nothing
     // depends on the moment the picture is made.
@@ -137,8 +140,8 @@ int main(int argc, char** argv)
     }
     picture.setDotsPerMeterX(2835); // 72 dpi: one pixel a point
     picture.setDotsPerMeterY(2835);
-    if (!picture.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "zr-help-picture: cannot write %s\n", argv[1]);
+    if (!picture.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "zr-help-picture: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;
