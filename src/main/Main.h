@@ -214,6 +214,10 @@ private:
     qint64 pickedDuration() const;
     void enableStartButton();
     void timeUp();
+    bool timeUpAtNextTick() const;
+    platform::SoundClip* chosenClip() const;
+    void prepareAlarm();
+    void releaseAlarm();
     void alignNextTick();
     void slideIn(int L, int d);
     void slideOut(int L, int d);

@@ -108,10 +108,12 @@ class SoundClipTest : public QObject {
 private slots:
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
-    void loadsTheSoundLibraryWithTheFirstPlay();
+    void loadsTheSoundLibraryWhenAClipIsPrepared();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
+    void closesTheDeviceOnceAClipHasPlayedToItsEnd_data();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
+    void anOutputOpenedAheadClosesOnRelease();
 
 private:
     QTemporaryDir folder_;
@@ -145,24 +147,27 @@ void SoundClipTest::opensOnlyMp3Streams()
 }
 
 // Opening, which the sound menu needs at start, must not load it: SDL and
-// the libraries it brings would cost every start.
-void SoundClipTest::loadsTheSoundLibraryWithTheFirstPlay()
+// the libraries it brings would cost every start. Preparing a clip does, on
+// the device's thread.
+void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     QVERIFY(!soundLibraryLoaded());
-    clip->play();
-    QVERIFY(soundLibraryLoaded());
+    clip->prepare();
+    QVERIFY(waitUntil(soundLibraryLoaded));
+    clip->release();
 }
 
+// The play is asked for at once; it ends when the device fails to open.
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     clip->play();
-    QVERIFY(!clip->isPlaying());
+    QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
 }
 
 void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
@@ -191,8 +196,9 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     QVERIFY(waitUntil([&] { return fileSize() > 44100 * 4; }));
     clip->stop();
     QVERIFY(!clip->isPlaying());
-    // Nothing plays, so the device is closed and its output complete; the
+    // Nothing plays, so the device closes and its output is complete; the
     // next play opens it afresh, and the disk driver starts a new file.
+    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
     const Loudness cut = loudnessOf(written());
     clip->play();
     QVERIFY(waitUntil([&] { return !clip->isPlaying(); }));
@@ -203,21 +209,52 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     QVERIFY(qAbs(replay.peak - expected.peak / 2) <= 1);
 }
 
+void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd_data()
+{
+    QTest::addColumn<bool>("madeReady");
+    QTest::newRow("played at once") << false;
+    QTest::newRow("prepared, opened ahead and released as it plays") << true;
+}
+
 // An alarm nobody stops or asks about must not keep the device, and its
 // thread waking, once it has played.
 void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 {
+    QFETCH(bool, madeReady);
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
     qputenv("SDL_DISKAUDIODELAY", "1");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
-    QCOMPARE(audioThreads(), 0);
+    // The device of the test before closes on its own thread.
+    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+    if (madeReady) {
+        clip->prepare();
+        clip->openOutput();
+        QVERIFY(waitUntil([] { return audioThreads() == 1; }));
+    }
     clip->play();
+    if (madeReady)
+        clip->release();
     // The thread names itself as it starts; closing needs this thread's events.
     QVERIFY(waitUntil([] { return audioThreads() == 1; }));
     QVERIFY(QTest::qWaitFor([] { return audioThreads() == 0; }, 20000));
     QVERIFY(!clip->isPlaying());
+}
+
+// A countdown paused or stopped in its last second gives the device back.
+void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    clip->prepare();
+    clip->openOutput();
+    QVERIFY(waitUntil([] { return audioThreads() == 1; }));
+    clip->release();
+    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
 }
 
 ZR_TEST_MAIN(SoundClipTest)
