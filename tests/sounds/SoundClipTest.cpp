@@ -18,7 +18,9 @@ using platform::SoundClip;
 
 namespace {
 const QString kRipple = QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.mp3");
-// The disk driver writes one 1024-frame stereo buffer per millisecond.
+// The disk driver writes one 1024-frame stereo buffer every 4 ms, six times
+// as fast as sound plays: a stop up to 170 ms late, on a busy machine, still
+// cuts the first play short.
 
 using Samples = std::vector<qint16>;
 
@@ -94,6 +96,19 @@ int audioThreads()
     return count;
 }
 
+// The disk driver writing to file. SDL reads the environment on the
+// device's thread: it changes only once the device of the test before has
+// closed, and that thread waits.
+bool useDiskDriver(const QString& file)
+{
+    if (!waitUntil([] { return audioThreads() == 0; }))
+        return false;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
+    qputenv("SDL_DISKAUDIODELAY", "4");
+    return true;
+}
+
 // Whether SDL, loaded when a sound first plays, is in the process.
 bool soundLibraryLoaded()
 {
@@ -106,6 +121,7 @@ bool soundLibraryLoaded()
 class SoundClipTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
     void loadsTheSoundLibraryWhenAClipIsPrepared();
@@ -118,6 +134,13 @@ private slots:
 private:
     QTemporaryDir folder_;
 };
+
+// No driver for the tests without a device, set before the device's thread
+// starts reading it.
+void SoundClipTest::initTestCase()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+}
 
 void SoundClipTest::opensOnlyMp3Streams_data()
 {
@@ -151,7 +174,6 @@ void SoundClipTest::opensOnlyMp3Streams()
 // the device's thread.
 void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     QVERIFY(!soundLibraryLoaded());
@@ -163,7 +185,6 @@ void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 // The play is asked for at once; it ends when the device fails to open.
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     clip->play();
@@ -173,9 +194,7 @@ void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
 {
     const QString output = QDir(folder_.path()).filePath(QStringLiteral("output.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    QVERIFY(useDiskDriver(output));
     const auto fileSize = [&output] { return QFileInfo(output).size(); };
     const auto written = [&output] {
         QFile file(output);
@@ -221,13 +240,9 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd_data()
 void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 {
     QFETCH(bool, madeReady);
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
-    // The device of the test before closes on its own thread.
-    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
     if (madeReady) {
         clip->prepare();
         clip->openOutput();
@@ -245,9 +260,7 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 // A countdown paused or stopped in its last second gives the device back.
 void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
 {
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     clip->prepare();
