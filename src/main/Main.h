@@ -82,9 +82,10 @@ public:
     void SubPause();
     void SubResume();
     // How long after each whole second of the remaining time the tick comes:
-    // well clear of the turn, where a timer landing a millisecond either
-    // side would decide between two figures.
-    static constexpr int kTickAfterTurnMs = 50;
+    // as soon after the turn as lets a timer that lands a millisecond early,
+    // the precision of the timers and of the wall clock, still find the new
+    // figure. The alarm comes that long after the end.
+    static constexpr int kTickAfterTurnMs = 2;
     // The remaining time as the window shows it: StopTime - IsTime in whole
     // seconds, rounded up.
     qint64 wholeSecondsLeft() const;
@@ -216,6 +217,10 @@ private:
     qint64 pickedDuration() const;
     void enableStartButton();
     void timeUp();
+    bool timeUpAtNextTick() const;
+    platform::SoundClip* chosenClip() const;
+    void prepareAlarm();
+    void releaseAlarm();
     void alignNextTick();
     void slideIn(int L, int d);
     void slideOut(int L, int d);

@@ -61,6 +61,7 @@ void Main::SubStart()
     KeyValue = 0;
     SubDockIcon();
     invalidate();
+    prepareAlarm();
 }
 
 qint64 Main::pickedDuration() const
@@ -78,6 +79,7 @@ void Main::SubStop()
     KeyValue = 0;
     platform::DockTile::reset();
     SubSoundPlay(false);
+    releaseAlarm();
     invalidate();
 }
 
@@ -90,6 +92,7 @@ void Main::SubPause()
     CanvasShow->invalidate();
     invalidate();
     SubDockIcon();
+    releaseAlarm();
 }
 
 void Main::SubResume()
@@ -105,6 +108,7 @@ void Main::SubResume()
     CanvasShow->invalidate();
     invalidate();
     SubDockIcon();
+    prepareAlarm();
 }
 
 void Main::TimerTime_Action()
@@ -122,6 +126,14 @@ void Main::TimerTime_Action()
     invalidateFigures();
     SubDockIcon();
     alignNextTick();
+    if (timeUpAtNextTick())
+        prepareAlarm();
+}
+
+// The tick that comes next ends the countdown, by the wall clock or by the count.
+bool Main::timeUpAtNextTick() const
+{
+    return TimerValue == 0 || StopTime - IsTime <= 1;
 }
 
 void Main::timeUp()
@@ -137,6 +149,8 @@ void Main::timeUp()
     // The band is the window the sequence leaves active, whichever window
     // the desktop gets round to activating first.
     WinAlert::instance().activate();
+    // The sound plays: what was kept ready for it goes once it has played.
+    releaseAlarm();
 }
 
 void Main::ZRButtonStart_Start()

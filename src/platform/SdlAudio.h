@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// SDL's audio functions, loaded with the library when a sound first plays:
+// SDL's audio functions, loaded with the library when a sound is first needed:
 // SDL and the thirty libraries it brings along would otherwise load with the
 // program, and every start would pay for them.
 struct SdlAudio {

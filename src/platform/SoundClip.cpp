@@ -1,6 +1,6 @@
 #include "SoundClip.h"
 
-#include "SdlAudio.h"
+#include "AudioDevice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,10 +90,11 @@ Samples decodeMp3(const QString& path)
 
 class DecodedClip;
 
-// The one output device, shared by every clip and opened on the first play.
-// SDL's audio thread runs the callback, which mixes the clips that play; the
-// mutex guards everything the two threads share: the playing list and each
-// clip's position, volume and playing flag.
+// The one output device, shared by every clip. SDL's audio thread runs the
+// callback, which mixes the clips that play; the mutex guards everything the
+// threads share: the playing list and each clip's samples, position, volume
+// and flags. Nothing asks the device for anything with the mutex held: the
+// device's thread takes it to silence the clips when an open fails.
 class Mixer {
 public:
     static Mixer& shared()
@@ -104,14 +105,11 @@ public:
     }
 
     std::mutex& mutex() { return mutex_; }
+    AudioDevice& device() { return device_; }
 
-    // Opens the device when it is not open yet; false when there is none.
-    // Only the user-interface thread calls it.
-    bool start();
-
-    // Closes the device once nothing plays: an open one wakes SDL's thread
-    // about forty times a second even when silent. User-interface thread only,
-    // without the mutex (closing waits for the callback, which takes it).
+    // Closes the device and frees the sounds once nothing plays and no clip
+    // keeps them ready: an open device wakes SDL's thread about forty times a
+    // second even when silent. User-interface thread only.
     void closeWhenIdle();
 
     // With the mutex held.
@@ -121,8 +119,12 @@ public:
     void removeKnown(DecodedClip* clip);
 
 private:
+    Mixer();
+
     static void SDLCALL callback(void* userdata, Uint8* stream, int length);
     void mix(qint16* out, size_t count);
+    // On the device's thread: a clip that cannot be heard does not play.
+    void silenceAll();
 
     // On the audio thread: once the last clip has run out, the
     // user-interface thread is asked to close the device and free the sound.
@@ -132,12 +134,12 @@ private:
     std::vector<DecodedClip*> playing_;
     std::vector<DecodedClip*> known_;
     bool closeAsked_ = false;
-    const SdlAudio* sdl_ = nullptr; // set once SDL's audio has started
-    SDL_AudioDeviceID device_ = 0;
+    AudioDevice device_;
 };
 
-// A clip decoded when it is played, and freed again once it has stopped or
-// run out: twelve sounds would otherwise hold megabytes for nothing.
+// A clip decoded when it is prepared or played, and freed again once it has
+// stopped or run out and is not kept ready: twelve sounds would otherwise
+// hold megabytes for nothing.
 class DecodedClip final : public SoundClip {
 public:
     explicit DecodedClip(QString path) : path_(std::move(path))
@@ -148,9 +150,12 @@ public:
 
     ~DecodedClip() override
     {
-        std::lock_guard lock(Mixer::shared().mutex());
-        Mixer::shared().removePlaying(this);
-        Mixer::shared().removeKnown(this);
+        {
+            std::lock_guard lock(Mixer::shared().mutex());
+            Mixer::shared().removePlaying(this);
+            Mixer::shared().removeKnown(this);
+        }
+        Mixer::shared().closeWhenIdle();
     }
 
     void setVolume(int volume) override
@@ -159,19 +164,45 @@ public:
         volume_ = std::clamp(volume, 0, 100);
     }
 
+    void prepare() override
+    {
+        Mixer::shared().device().loadLibrary();
+        decodeIfNeeded();
+        std::lock_guard lock(Mixer::shared().mutex());
+        kept_ = true;
+    }
+
+    void openOutput() override
+    {
+        Mixer::shared().device().open();
+        std::lock_guard lock(Mixer::shared().mutex());
+        keepsDevice_ = true;
+    }
+
+    void release() override
+    {
+        {
+            std::lock_guard lock(Mixer::shared().mutex());
+            kept_ = false;
+            keepsDevice_ = false;
+        }
+        Mixer::shared().closeWhenIdle();
+    }
+
     void play() override
     {
-        // Decoded before the device opens, so that the sound starts at once.
-        Samples decoded = needsDecoding() ? decodeMp3(path_) : Samples();
+        // Decoded before the device is asked for, so that the sound starts at
+        // once; playing before, so that an open failing meanwhile silences it
+        // rather than leave it playing unheard.
+        decodeIfNeeded();
         Mixer& mixer = Mixer::shared();
-        if (!mixer.start())
-            return;
-        std::lock_guard lock(mixer.mutex());
-        if (!decoded.empty())
-            samples_ = std::move(decoded);
-        position_ = 0;
-        playing_ = true;
-        mixer.addPlaying(this);
+        {
+            std::lock_guard lock(mixer.mutex());
+            position_ = 0;
+            playing_ = true;
+            mixer.addPlaying(this);
+        }
+        mixer.device().open();
     }
 
     void stop() override
@@ -204,23 +235,39 @@ public:
         if (!playing_)
             return 0;
         if (position_ >= samples_.size()) {
-            playing_ = false;
-            position_ = 0;
+            silenceLocked();
             return 0;
         }
         return samples_[position_++] * volume_ / 100;
     }
 
+    // With the mutex held.
     bool playingLocked() const { return playing_; }
-
-    // With the mutex held, while the clip does not play.
-    void releaseSamplesLocked() { Samples().swap(samples_); }
+    bool keepsDeviceLocked() const { return keepsDevice_; }
+    void silenceLocked()
+    {
+        playing_ = false;
+        position_ = 0;
+    }
+    // While the clip does not play.
+    void releaseSamplesUnlessKeptLocked()
+    {
+        if (!kept_)
+            Samples().swap(samples_);
+    }
 
 private:
-    bool needsDecoding() const
+    void decodeIfNeeded()
     {
+        {
+            std::lock_guard lock(Mixer::shared().mutex());
+            if (!samples_.empty())
+                return;
+        }
+        Samples decoded = decodeMp3(path_);
         std::lock_guard lock(Mixer::shared().mutex());
-        return samples_.empty();
+        if (samples_.empty())
+            samples_ = std::move(decoded);
     }
 
     const QString path_;
@@ -228,50 +275,49 @@ private:
     size_t position_ = 0;
     int volume_ = 100;
     bool playing_ = false;
+    bool kept_ = false;        // prepared: the samples stay while not playing
+    bool keepsDevice_ = false; // the device stays open for a play to come
 };
 
-// Asked again at every play while there is no device: a sound server may
-// start after the program.
-bool Mixer::start()
+SDL_AudioSpec outputFormat(SDL_AudioCallback callback, void* userdata)
 {
-    if (device_ != 0)
-        return true;
-    if (!sdl_) {
-        const SdlAudio* sdl = SdlAudio::load();
-        if (!sdl)
-            return false;
-        // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
-        sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        sdl_ = sdl;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kChannels;
-    wanted.samples = kFramesPerBuffer;
-    wanted.callback = &Mixer::callback;
-    wanted.userdata = this;
-    // No allowed changes: SDL converts to the hardware's format itself.
-    device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ == 0)
-        return false;
-    sdl_->pauseAudioDevice(device_, 0);
-    return true;
+    SDL_AudioSpec format{};
+    format.freq = kRate;
+    format.format = AUDIO_S16SYS;
+    format.channels = kChannels;
+    format.samples = kFramesPerBuffer;
+    format.callback = callback;
+    format.userdata = userdata;
+    return format;
+}
+
+Mixer::Mixer() : device_(outputFormat(&Mixer::callback, this), [this] { silenceAll(); })
+{
 }
 
 void Mixer::closeWhenIdle()
 {
     {
         std::lock_guard lock(mutex_);
-        if (device_ == 0 || !playing_.empty())
+        if (!playing_.empty())
             return;
-        for (DecodedClip* clip : known_)
-            clip->releaseSamplesLocked();
+        bool deviceKept = false;
+        for (DecodedClip* clip : known_) {
+            clip->releaseSamplesUnlessKeptLocked();
+            deviceKept = deviceKept || clip->keepsDeviceLocked();
+        }
+        if (deviceKept)
+            return;
     }
-    sdl_->closeAudioDevice(device_);
-    device_ = 0;
+    device_.close();
+}
+
+void Mixer::silenceAll()
+{
+    std::lock_guard lock(mutex_);
+    for (DecodedClip* clip : playing_)
+        clip->silenceLocked();
+    playing_.clear();
 }
 
 void Mixer::closeLaterOnceSilent()

@@ -8,13 +8,24 @@ namespace platform {
 
 // A sound file opened once and played on demand: play once without waiting,
 // stop (which rewinds, so every play starts from the beginning), ask whether
-// it is playing. Nothing signals the end of a clip.
+// it is playing. Nothing signals the end of a clip. A play that must start at
+// a given moment is made ready beforehand: none of these calls waits for the
+// sound system, but decoding takes its time where it is asked for.
 class SoundClip {
 public:
     virtual ~SoundClip() = default;
 
     // Volume from 0 to 100.
     virtual void setVolume(int volume) = 0;
+    // Decodes the sound now and keeps it until release(), and has the sound
+    // library loaded.
+    virtual void prepare() = 0;
+    // Has the output device opened for a play about to come; it stays open
+    // until release(), or after that until nothing plays.
+    virtual void openOutput() = 0;
+    // Gives up what prepare() and openOutput() keep: they go once nothing plays.
+    virtual void release() = 0;
+    // Plays as soon as the device allows.
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;

@@ -40,10 +40,12 @@ void Main::SubSoundSelect(qint64 index)
 {
     if (SoundClip)
         SoundClip->stop();
+    releaseAlarm();
     const bool known = dicSounds.isPosition(index);
     LabelSound->Text = known ? dicSounds.name(index) : Cons_None();
     SoundSelect = known ? index : -1;
     LabelSound->invalidate();
+    prepareAlarm();
 }
 
 void Main::SubSoundPlay(bool play)
@@ -51,13 +53,38 @@ void Main::SubSoundPlay(bool play)
     if (SoundClip)
         SoundClip->stop();
     if (play) {
-        SoundClip = dicSounds.isPosition(SoundSelect) ? dicSounds.clip(SoundSelect) : nullptr;
+        SoundClip = chosenClip();
         if (SoundClip) {
             SoundClip->setVolume(kAlarmVolume);
             SoundClip->play();
         }
     }
     CanvasSpeaker->invalidate();
+}
+
+platform::SoundClip* Main::chosenClip() const
+{
+    return dicSounds.isPosition(SoundSelect) ? dicSounds.clip(SoundSelect) : nullptr;
+}
+
+// While the countdown runs, the chosen sound is kept decoded, and in its last
+// second the device is opened: at time-up the band then waits for neither,
+// and the sound starts as soon as it can. The device opens no earlier: an
+// open one wakes the machine all the time.
+void Main::prepareAlarm()
+{
+    platform::SoundClip* alarm = chosenClip();
+    if (!alarm || TimerTime->mode() != Timer::Multiple)
+        return;
+    alarm->prepare();
+    if (timeUpAtNextTick())
+        alarm->openOutput();
+}
+
+void Main::releaseAlarm()
+{
+    if (platform::SoundClip* alarm = chosenClip())
+        alarm->release();
 }
 
 void Main::LabelSound_Action(int /*x*/)

@@ -73,6 +73,12 @@ private slots:
     void timeUpLeavesTheTimeUpState_data();
     void timeUpLeavesTheTimeUpState();
     void timeUpEffectsInOrder();
+    void theAlarmIsReadyForTheEnd_data();
+    void theAlarmIsReadyForTheEnd();
+    void aNewChoiceIsMadeReadyInstead_data();
+    void aNewChoiceIsMadeReadyInstead();
+    void aPauseOrAStopReleasesTheAlarm_data();
+    void aPauseOrAStopReleasesTheAlarm();
     void stopFromEveryState_data();
     void stopFromEveryState();
     void stopDuringAPauseKeepsThePauseFaceUntilTheNextStart();
@@ -319,12 +325,13 @@ void MainEngineTest::timeUpEffectsInOrder()
     QVERIFY(alarm);
     QString whenTheAlarmStarts;
     alarm->onPlay = [&] {
-        whenTheAlarmStarts = QStringLiteral("ticking %1, count %2, active %3, pause %4, band %5")
+        whenTheAlarmStarts = QStringLiteral("ticking %1, count %2, active %3, pause %4, band %5, ready %6")
                                  .arg(f.ticking())
                                  .arg(f.main.TimerValue)
                                  .arg(f.main.winActive)
                                  .arg(f.main.ZRButtonPause->visible())
-                                 .arg(WinAlert::existing() != nullptr);
+                                 .arg(WinAlert::existing() != nullptr)
+                                 .arg(alarm->prepared && alarm->outputOpen);
     };
     f.setDuration(0, 0, 2);
     f.main.SubStart();
@@ -332,8 +339,8 @@ void MainEngineTest::timeUpEffectsInOrder()
     QVERIFY(!f.main.winActive); // no activation yet
     f.time.advance(kSecond);
     // The tick is off and the full view left before the alarm; the pause
-    // button goes and the band comes after it.
-    QCOMPARE(whenTheAlarmStarts, QStringLiteral("ticking 0, count 0, active 1, pause 1, band 0"));
+    // button goes and the band comes after it. The sound was made ready.
+    QCOMPARE(whenTheAlarmStarts, QStringLiteral("ticking 0, count 0, active 1, pause 1, band 0, ready 1"));
     QCOMPARE(alarm->plays, 1);
     QCOMPARE(alarm->volume, 50);
     QVERIFY(!f.main.ZRButtonPause->visible());
@@ -341,6 +348,123 @@ void MainEngineTest::timeUpEffectsInOrder()
 
     f.main.SubStop();
     QVERIFY(!alarm->isPlaying());
+}
+
+void MainEngineTest::theAlarmIsReadyForTheEnd_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<int>("outputOpensAt"); // ms after the start
+    QTest::newRow("5 s: at the tick that leaves one second") << 5ll << 3000 + int(MainFixture::kTurn);
+    QTest::newRow("2 s: at the start, one second before the end") << 2ll << 0;
+    QTest::newRow("1 s: at the start, which is the end") << 1ll << 0;
+}
+
+// The chosen sound is decoded from the start on and its device opened for
+// the last second only: an open device keeps the machine awake. Once the
+// alarm plays, nothing more is kept for it.
+void MainEngineTest::theAlarmIsReadyForTheEnd()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(int, outputOpensAt);
+    FakeSoundClips sounds;
+    MainFixture f;
+    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3"));
+    QVERIFY(alarm);
+    f.settle();
+    f.setDuration(0, 0, seconds);
+    QVERIFY(!alarm->prepared);
+
+    f.main.SubStart();
+    QVERIFY(alarm->prepared);
+    if (outputOpensAt > 0) {
+        f.time.advance(outputOpensAt - 1);
+        QVERIFY(!alarm->outputOpen);
+        f.time.advance(1);
+    }
+    QVERIFY(alarm->outputOpen);
+    QVERIFY(alarm->prepared);
+    QCOMPARE(alarm->plays, 0);
+
+    f.time.advance(kSecond + MainFixture::kTurn);
+    QCOMPARE(alarm->plays, 1);
+    QVERIFY(!alarm->prepared);
+    QVERIFY(!alarm->outputOpen);
+}
+
+void MainEngineTest::aNewChoiceIsMadeReadyInstead_data()
+{
+    QTest::addColumn<int>("choiceAt"); // ms after the start of 5 s; -1: no countdown
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<bool>("outputOpen");
+    QTest::newRow("idle: nothing") << -1 << false << false;
+    QTest::newRow("counting: decoded") << 1500 << true << false;
+    QTest::newRow("in the last second: decoded and opened") << 3500 << true << true;
+}
+
+void MainEngineTest::aNewChoiceIsMadeReadyInstead()
+{
+    QFETCH(int, choiceAt);
+    QFETCH(bool, prepared);
+    QFETCH(bool, outputOpen);
+    FakeSoundClips sounds;
+    MainFixture f;
+    FakeSoundClip* former = sounds.clip(QStringLiteral("Ripple.mp3"));
+    FakeSoundClip* chosen = sounds.clip(QStringLiteral("Bells.mp3"));
+    QVERIFY(former && chosen);
+    f.settle();
+    f.setDuration(0, 0, 5);
+    if (choiceAt >= 0) {
+        f.main.SubStart();
+        f.time.advance(choiceAt);
+    }
+
+    f.main.SubSoundSelect(0);
+    QCOMPARE(chosen->prepared, prepared);
+    QCOMPARE(chosen->outputOpen, outputOpen);
+    QVERIFY(!former->prepared);
+    QVERIFY(!former->outputOpen);
+}
+
+void MainEngineTest::aPauseOrAStopReleasesTheAlarm_data()
+{
+    QTest::addColumn<int>("at"); // ms after the start of 5 s
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<bool>("outputOpen");
+    QTest::newRow("pause") << 1500 << "pause" << false << false;
+    QTest::newRow("pause in the last second") << 3500 << "pause" << false << false;
+    QTest::newRow("stop") << 1500 << "stop" << false << false;
+    QTest::newRow("stop in the last second") << 3500 << "stop" << false << false;
+    QTest::newRow("resume") << 1500 << "resume" << true << false;
+    QTest::newRow("resume in the last second") << 3500 << "resume" << true << true;
+}
+
+void MainEngineTest::aPauseOrAStopReleasesTheAlarm()
+{
+    QFETCH(int, at);
+    QFETCH(QString, action);
+    QFETCH(bool, prepared);
+    QFETCH(bool, outputOpen);
+    FakeSoundClips sounds;
+    MainFixture f;
+    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3"));
+    QVERIFY(alarm);
+    f.settle();
+    f.setDuration(0, 0, 5);
+    f.main.SubStart();
+    f.time.advance(at);
+
+    if (action == QLatin1String("stop")) {
+        f.main.SubStop();
+    } else {
+        f.main.SubPause();
+        if (action == QLatin1String("resume")) {
+            f.time.advance(5 * kSecond);
+            f.main.SubResume();
+        }
+    }
+    QCOMPARE(alarm->prepared, prepared);
+    QCOMPARE(alarm->outputOpen, outputOpen);
 }
 
 void MainEngineTest::stopFromEveryState_data()

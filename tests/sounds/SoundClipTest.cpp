@@ -18,7 +18,9 @@ using platform::SoundClip;
 
 namespace {
 const QString kRipple = QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.mp3");
-// The disk driver writes one 1024-frame stereo buffer per millisecond.
+// The disk driver writes one 1024-frame stereo buffer every 4 ms, six times
+// as fast as sound plays: a stop up to 170 ms late, on a busy machine, still
+// cuts the first play short.
 
 using Samples = std::vector<qint16>;
 
@@ -94,6 +96,19 @@ int audioThreads()
     return count;
 }
 
+// The disk driver writing to file. SDL reads the environment on the
+// device's thread: it changes only once the device of the test before has
+// closed, and that thread waits.
+bool useDiskDriver(const QString& file)
+{
+    if (!waitUntil([] { return audioThreads() == 0; }))
+        return false;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
+    qputenv("SDL_DISKAUDIODELAY", "4");
+    return true;
+}
+
 // Whether SDL, loaded when a sound first plays, is in the process.
 bool soundLibraryLoaded()
 {
@@ -106,16 +121,26 @@ bool soundLibraryLoaded()
 class SoundClipTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
-    void loadsTheSoundLibraryWithTheFirstPlay();
+    void loadsTheSoundLibraryWhenAClipIsPrepared();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
+    void closesTheDeviceOnceAClipHasPlayedToItsEnd_data();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
+    void anOutputOpenedAheadClosesOnRelease();
 
 private:
     QTemporaryDir folder_;
 };
+
+// No driver for the tests without a device, set before the device's thread
+// starts reading it.
+void SoundClipTest::initTestCase()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+}
 
 void SoundClipTest::opensOnlyMp3Streams_data()
 {
@@ -145,32 +170,31 @@ void SoundClipTest::opensOnlyMp3Streams()
 }
 
 // Opening, which the sound menu needs at start, must not load it: SDL and
-// the libraries it brings would cost every start.
-void SoundClipTest::loadsTheSoundLibraryWithTheFirstPlay()
+// the libraries it brings would cost every start. Preparing a clip does, on
+// the device's thread.
+void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     QVERIFY(!soundLibraryLoaded());
-    clip->play();
-    QVERIFY(soundLibraryLoaded());
+    clip->prepare();
+    QVERIFY(waitUntil(soundLibraryLoaded));
+    clip->release();
 }
 
+// The play is asked for at once; it ends when the device fails to open.
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
     clip->play();
-    QVERIFY(!clip->isPlaying());
+    QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
 }
 
 void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
 {
     const QString output = QDir(folder_.path()).filePath(QStringLiteral("output.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    QVERIFY(useDiskDriver(output));
     const auto fileSize = [&output] { return QFileInfo(output).size(); };
     const auto written = [&output] {
         QFile file(output);
@@ -191,8 +215,9 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     QVERIFY(waitUntil([&] { return fileSize() > 44100 * 4; }));
     clip->stop();
     QVERIFY(!clip->isPlaying());
-    // Nothing plays, so the device is closed and its output complete; the
+    // Nothing plays, so the device closes and its output is complete; the
     // next play opens it afresh, and the disk driver starts a new file.
+    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
     const Loudness cut = loudnessOf(written());
     clip->play();
     QVERIFY(waitUntil([&] { return !clip->isPlaying(); }));
@@ -203,21 +228,46 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     QVERIFY(qAbs(replay.peak - expected.peak / 2) <= 1);
 }
 
+void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd_data()
+{
+    QTest::addColumn<bool>("madeReady");
+    QTest::newRow("played at once") << false;
+    QTest::newRow("prepared, opened ahead and released as it plays") << true;
+}
+
 // An alarm nobody stops or asks about must not keep the device, and its
 // thread waking, once it has played.
 void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 {
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    QFETCH(bool, madeReady);
+    QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
     const auto clip = SoundClip::open(kRipple);
     QVERIFY(clip);
-    QCOMPARE(audioThreads(), 0);
+    if (madeReady) {
+        clip->prepare();
+        clip->openOutput();
+        QVERIFY(waitUntil([] { return audioThreads() == 1; }));
+    }
     clip->play();
+    if (madeReady)
+        clip->release();
     // The thread names itself as it starts; closing needs this thread's events.
     QVERIFY(waitUntil([] { return audioThreads() == 1; }));
     QVERIFY(QTest::qWaitFor([] { return audioThreads() == 0; }, 20000));
     QVERIFY(!clip->isPlaying());
+}
+
+// A countdown paused or stopped in its last second gives the device back.
+void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
+{
+    QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
+    const auto clip = SoundClip::open(kRipple);
+    QVERIFY(clip);
+    clip->prepare();
+    clip->openOutput();
+    QVERIFY(waitUntil([] { return audioThreads() == 1; }));
+    clip->release();
+    QVERIFY(waitUntil([] { return audioThreads() == 0; }));
 }
 
 ZR_TEST_MAIN(SoundClipTest)

@@ -19,10 +19,25 @@ public:
     int volume = 100;
     int plays = 0;
     int stops = 0;
+    int prepares = 0;
+    // What prepare() and openOutput() keep until release().
+    bool prepared = false;
+    bool outputOpen = false;
     // Runs as the clip starts: tests see the state of the moment.
     std::function<void()> onPlay;
 
     void setVolume(int value) override { volume = value; }
+    void prepare() override
+    {
+        ++prepares;
+        prepared = true;
+    }
+    void openOutput() override { outputOpen = true; }
+    void release() override
+    {
+        prepared = false;
+        outputOpen = false;
+    }
     void play() override
     {
         ++plays;

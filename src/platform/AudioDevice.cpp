@@ -1,0 +1,119 @@
+#include "AudioDevice.h"
+
+#include "SdlAudio.h"
+
+namespace platform {
+
+AudioDevice::AudioDevice(const SDL_AudioSpec& format, std::function<void()> openFailed)
+    : format_(format), openFailed_(std::move(openFailed))
+{
+}
+
+AudioDevice::~AudioDevice()
+{
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    asked_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void AudioDevice::loadLibrary()
+{
+    std::unique_lock lock(mutex_);
+    library_ = true;
+    pending_ = true;
+    if (!thread_.joinable())
+        thread_ = std::thread(&AudioDevice::run, this);
+    lock.unlock();
+    asked_.notify_one();
+}
+
+void AudioDevice::open()
+{
+    ask(true);
+}
+
+void AudioDevice::close()
+{
+    ask(false);
+}
+
+// A request for what is already wanted wakes nobody, but for an open that
+// failed.
+void AudioDevice::ask(bool open)
+{
+    std::unique_lock lock(mutex_);
+    if (open == open_ && !(open && failed_))
+        return;
+    open_ = open;
+    failed_ = false;
+    pending_ = true;
+    if (!thread_.joinable())
+        thread_ = std::thread(&AudioDevice::run, this);
+    lock.unlock();
+    asked_.notify_one();
+}
+
+void AudioDevice::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        asked_.wait(lock, [this] { return pending_ || quit_; });
+        if (quit_)
+            return;
+        pending_ = false;
+        const bool open = open_;
+        const bool load = library_ || open;
+        lock.unlock();
+        bool reached = false;
+        // Nothing may escape this thread: a failure leaves the device closed.
+        try {
+            reached = (!load || startAudio()) && reach(open);
+        } catch (...) {
+            reached = false;
+        }
+        lock.lock();
+        if (open && !reached && !pending_) {
+            failed_ = true;
+            openFailed_();
+        }
+    }
+}
+
+// Asked again at every request while it fails: a sound server may start
+// after the program.
+bool AudioDevice::startAudio()
+{
+    if (sdl_)
+        return true;
+    const SdlAudio* sdl = SdlAudio::load();
+    if (!sdl)
+        return false;
+    // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    sdl_ = sdl;
+    return true;
+}
+
+// Closing waits for SDL's audio thread to leave the callback.
+bool AudioDevice::reach(bool open)
+{
+    if (open && device_ == 0) {
+        // No allowed changes: SDL converts to the hardware's format itself.
+        device_ = sdl_->openAudioDevice(nullptr, 0, &format_, nullptr, 0);
+        if (device_ == 0)
+            return false;
+        sdl_->pauseAudioDevice(device_, 0);
+    } else if (!open && device_ != 0) {
+        sdl_->closeAudioDevice(device_);
+        device_ = 0;
+    }
+    return true;
+}
+
+} // namespace platform
