@@ -106,6 +106,12 @@ void WinAlert::TimerDeactivate_Action()
 
 void WinAlert::TimerSize_Action()
 {
+    // Only a paint finds where the message meets the band's edge: a band not
+    // yet exposed waits at its size rather than grow the message past any
+    // band, which its first paint would then draw.
+    if (!SizePainted)
+        return;
+    SizePainted = false;
     TextSize += kZoomStep;
     refresh();
 }
@@ -188,6 +194,7 @@ void WinAlert::paint(platform::Graphics& g)
     g.fillRect(0, 0, g.width(), g.height());
     if (TextSize > 0)
         stepBackWhenTooBig(g);
+    SizePainted = true;
     // A message too big even at the first size ends up at zero points or
     // less, which would mean the default size: nothing is drawn instead.
     if (TextSize > 0)
