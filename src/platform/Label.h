@@ -23,7 +23,6 @@ public:
     void setTextColor(Color color);
     QString fontName() const { return fontName_; }
     void setFontName(const QString& name) { fontName_ = name; }
-    double fontSize() const { return fontSize_; }
     void setFontSize(double points) { fontSize_ = points; }
     bool bold() const { return bold_; }
     void setBold(bool bold) { bold_ = bold; }

@@ -288,11 +288,6 @@ bool Window::isMinimized() const
     return widget_->isMinimized();
 }
 
-bool Window::isActive() const
-{
-    return widget_->isActiveWindow();
-}
-
 void Window::followPointerAfterPopUp()
 {
     for (Window* window : std::as_const(registry())) {

@@ -77,7 +77,6 @@ public:
     void showModal();
     bool isVisible() const;
     bool isMinimized() const;
-    bool isActive() const;
     bool isClosed() const { return closing_; }
     void setFocus();
     void invalidate();
