@@ -61,10 +61,10 @@ Application::Application(int& argc, char** argv)
 {
     {
         const RepaintsOverTheConnection whileConnecting;
-        core_ = new Core(argc, argv);
+        core_ = std::make_unique<Core>(argc, argv);
     }
     runningApplication = this;
-    connect(core_, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    connect(core_.get(), &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             activated();
         else if (state == Qt::ApplicationInactive)
@@ -75,7 +75,6 @@ Application::Application(int& argc, char** argv)
 Application::~Application()
 {
     runningApplication = nullptr;
-    delete core_;
 }
 
 Application* Application::instance()

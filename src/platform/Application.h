@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -60,7 +61,7 @@ protected:
 private:
     MenuBar* menuBar_ = nullptr;
     class Core;
-    Core* core_ = nullptr;
+    std::unique_ptr<Core> core_;
 };
 
 } // namespace platform

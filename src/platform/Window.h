@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -149,7 +150,7 @@ private:
     void standAboveModalWindow();
     void handleDeactivate();
 
-    WindowWidget* widget_;
+    std::unique_ptr<WindowWidget> widget_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;
