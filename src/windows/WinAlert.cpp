@@ -205,7 +205,7 @@ void WinAlert::paint(platform::Graphics& g)
 
 void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 {
-    const QSize size = measure(g, Cons_Msg(), true, TextSize);
+    const QSize size = measure(g, Cons_Msg(), true, double(TextSize));
     if (size.width() <= g.width() - kSideRoom && size.height() <= g.height() - kTopRoom)
         return;
     TimerSize->setMode(Timer::Off);
@@ -218,7 +218,7 @@ void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 void WinAlert::drawMessage(platform::Graphics& g)
 {
     const QString message = Cons_Msg();
-    const QSize size = measure(g, message, true, TextSize);
+    const QSize size = measure(g, message, true, double(TextSize));
     const int h = size.height();
     const int x = int((g.width() - size.width()) / 2);
     const int y = int((h - h / 4.0) + (g.height() - h) / 2);
