@@ -57,7 +57,7 @@ void GraphicLabel::paint(platform::Graphics& g)
 void GraphicLabel::mouseExit()
 {
     MouseOver = false;
-    invalidate(false);
+    invalidate();
     emit MouseExit();
 }
 
@@ -66,7 +66,7 @@ void GraphicLabel::mouseMove(int x, int /*y*/)
     const bool over = enabled() && TextWidth > 0 && x < TextWidth + 2;
     if (over != MouseOver) {
         MouseOver = over;
-        invalidate(false);
+        invalidate();
     }
 }
 
@@ -77,12 +77,12 @@ bool GraphicLabel::mouseDown(int x, int y)
     const bool inHeight = y > 0 && y < height();
     if (inHeight && x > 0 && x < TextWidth) {
         emit Action(positionInWindow().x() + TextWidth);
-        invalidate(true);
+        invalidate();
         return true;
     }
     if (inHeight && x > TextWidth + 5 && x < TextWidth + 21) {
         emit Delete();
-        invalidate(true);
+        invalidate();
         return true;
     }
     return false;

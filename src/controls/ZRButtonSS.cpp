@@ -26,7 +26,7 @@ ZRButtonSS::ZRButtonSS(platform::Window& window, platform::Control* parent, cons
 void ZRButtonSS::setSize(int value)
 {
     mSize = std::max(0, std::min(width(), value));
-    invalidate(true);
+    invalidate();
 }
 
 void ZRButtonSS::paint(platform::Graphics& g)
@@ -82,14 +82,14 @@ bool ZRButtonSS::mouseWheel(int, int, int, int)
 void ZRButtonSS::mouseEnter()
 {
     MouseOver = true;
-    invalidate(true);
+    invalidate();
     emit MouseEnter();
 }
 
 void ZRButtonSS::mouseExit()
 {
     MouseOver = false;
-    invalidate(true);
+    invalidate();
     emit MouseExit();
 }
 
@@ -98,7 +98,7 @@ bool ZRButtonSS::mouseDown(int, int)
     if (mSize != kFullSize)
         return false;
     MouseDown = true;
-    invalidate(true);
+    invalidate();
     return true;
 }
 
@@ -112,7 +112,7 @@ void ZRButtonSS::mouseUp(int x, int y)
             emit Stop();
     }
     MouseDown = false;
-    invalidate(true);
+    invalidate();
 }
 
 void ZRButtonSS::mouseMove(int, int)
@@ -122,7 +122,7 @@ void ZRButtonSS::mouseMove(int, int)
 void ZRButtonSS::mouseDrag(int x, int y)
 {
     if (followPressedPointer(MouseOver, MouseDown, isInside(x, y)))
-        invalidate(true);
+        invalidate();
 }
 
 void ZRButtonSS::opened()

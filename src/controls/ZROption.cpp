@@ -27,13 +27,13 @@ ZROption::ZROption(platform::Window& window, platform::Control* parent, const QS
 void ZROption::setIsActive(bool value)
 {
     mIsActive = value;
-    invalidate(true);
+    invalidate();
 }
 
 void ZROption::setControlColor(Color value)
 {
     mControlColor = value;
-    invalidate(true);
+    invalidate();
 }
 
 Color ZROption::tint() const
@@ -58,14 +58,14 @@ void ZROption::paint(platform::Graphics& g)
 void ZROption::mouseEnter()
 {
     mOver = true;
-    invalidate(true);
+    invalidate();
     emit MouseEnter();
 }
 
 void ZROption::mouseExit()
 {
     mOver = false;
-    invalidate(true);
+    invalidate();
     emit MouseExit();
 }
 
@@ -73,7 +73,7 @@ bool ZROption::mouseDown(int x, int y)
 {
     mDown = true;
     emit MouseDown(x, y);
-    invalidate(true);
+    invalidate();
     return true; // every press is claimed, whatever the owner answered
 }
 
@@ -84,13 +84,13 @@ void ZROption::mouseUp(int x, int y)
         emit Action();
     }
     mDown = false;
-    invalidate(true);
+    invalidate();
 }
 
 void ZROption::mouseDrag(int x, int y)
 {
     if (followPressedPointer(mOver, mDown, isInside(x, y)))
-        invalidate(true);
+        invalidate();
 }
 
 void ZROption::opened()

@@ -7,11 +7,11 @@
 
 #include <QString>
 
-// The drum picker (Parts 2.102 and 2.103): one whole number from 0 to
-// maxValue on a small vertical drum, set by a click on a row, a drag, the
-// mouse wheel (one row an event) or the trackpad (continuous); after a drag
-// or a scroll the drum snaps to the nearest row. One row is 20 units of
-// scrollValue; the value is Floor(scrollValue / 20).
+// The drum picker: one whole number from 0 to maxValue on a small vertical
+// drum, set by a click on a row, a drag, the mouse wheel (one row an event)
+// or the trackpad (continuous); after a drag or a scroll the drum snaps to
+// the nearest row. One row is 20 units of scrollValue; the value is
+// Floor(scrollValue / 20).
 //
 // Arithmetic on scrollValue saturates at the limits of qint64, so that Set
 // with a huge number, or a huge maxValue or scrollSpeed, cannot overflow.
@@ -21,7 +21,7 @@ public:
     ZRValueScroll(platform::Window& window, platform::Control* parent, const QString& name);
     ~ZRValueScroll() override;
 
-    // Properties, in the Part's order.
+    // Properties, in alphabetical order so that each is found at a glance.
     bool checkDeviceType = false; // set 200 ms after the last scroll event
     QString Header;               // title drawn one row above 0
     bool isTrackPad = true;       // continuous scrolling instead of one row an event

@@ -199,13 +199,11 @@ private:
     platform::MenuItem* menuItem(const char* name) const;
     void tickSoundEntries();
 
-    // The figures as last painted: their text, the pattern that set their
-    // size, the rows of the canvas that any figures of that size cover, the
-    // edges of their characters' cells and how far ink and shadow reach
-    // past them.
+    // The figures as last painted: their text, the rows of the canvas that
+    // any figures of their size cover, the edges of their characters' cells
+    // and how far ink and shadow reach past them.
     struct PaintedFigures {
         QString text;
-        QString pattern;
         int top = 0;
         int height = 0;
         QVector<int> cells;

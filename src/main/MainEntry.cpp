@@ -39,7 +39,7 @@ QString twoDigits(qint64 value)
 }
 
 // The digits of S without its last `drop` digits, and its last `take` digits after them.
-qint64 digits(const QString& s, int drop, int take)
+qint64 digits(const QString& s, qsizetype drop, qsizetype take)
 {
     const QString head = s.left(std::max<qsizetype>(0, s.size() - drop));
     return head.right(take).toLongLong();

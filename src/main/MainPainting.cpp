@@ -123,15 +123,15 @@ void Main::paint(platform::Graphics& g)
 
 // Only the figures change from one second to the next: the cells of the
 // characters that change are repainted, in the rows the figures cover, unless
-// the pattern and with it their size changes.
+// their number, and with it their pattern and size, changes.
 void Main::invalidateFigures()
 {
     const Figures next = figuresFor(wholeSecondsLeft());
     const QString& painted = paintedFigures.text;
     if (next.text == painted)
         return;
-    if (next.pattern != paintedFigures.pattern || paintedFigures.height <= 0
-        || paintedFigures.cells.size() != painted.size() + 1 || next.text.size() != painted.size()) {
+    if (paintedFigures.height <= 0 || paintedFigures.cells.size() != painted.size() + 1
+        || next.text.size() != painted.size()) {
         CanvasShow->invalidate();
         return;
     }
@@ -175,7 +175,7 @@ void Main::CanvasShow_Paint(platform::Graphics& g)
     // Sideways, a figure's ink stays within its cell but for its shading, and
     // the shadow lies 3 pixels to the right.
     const int reach = 3 + int(std::ceil(fit.size / 8)) + 1;
-    paintedFigures = PaintedFigures{text, figures.pattern, top, bottom - top, ZRGlobale::ZRTimeCells(g, text, int(x)),
+    paintedFigures = PaintedFigures{text, top, bottom - top, ZRGlobale::ZRTimeCells(g, text, int(x)),
                                     reach};
     g.setColor(Color::rgb(16, 16, 16, 168));
     ZRGlobale::ZRDrawTime(g, text, int(x + 3), int(y + 3));

@@ -70,10 +70,10 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
         // server does; Wayland stays the fallback should it not answer.
         const ChoiceWhileConnecting x11WhereAvailable("QT_QPA_PLATFORM", "xcb;wayland",
                                                       !qEnvironmentVariableIsEmpty("DISPLAY"));
-        core_ = new Core(argc, argv);
+        core_ = std::make_unique<Core>(argc, argv);
     }
     runningApplication = this;
-    connect(core_, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    connect(core_.get(), &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             activated();
         else if (state == Qt::ApplicationInactive)
@@ -87,7 +87,6 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
 Application::~Application()
 {
     runningApplication = nullptr;
-    delete core_;
 }
 
 Application* Application::instance()

@@ -66,9 +66,10 @@ protected:
 
 private:
     MenuBar* menuBar_ = nullptr;
-    std::unique_ptr<ApplicationBus> bus_;
     class Core;
-    Core* core_ = nullptr;
+    std::unique_ptr<Core> core_;
+    // Goes before the application it answers for.
+    std::unique_ptr<ApplicationBus> bus_;
 };
 
 } // namespace platform

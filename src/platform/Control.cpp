@@ -144,15 +144,13 @@ bool Control::hasFocus() const
     return widget_->window()->focusWidget() == widget_;
 }
 
-void Control::invalidate(bool eraseBackground)
+void Control::invalidate()
 {
-    Q_UNUSED(eraseBackground); // transparent widgets are always composed afresh
     widget_->update();
 }
 
-void Control::invalidate(int x, int y, int width, int height, bool eraseBackground)
+void Control::invalidate(int x, int y, int width, int height)
 {
-    Q_UNUSED(eraseBackground);
     widget_->update(x, y, width, height);
 }
 

@@ -57,9 +57,9 @@ public:
     bool hasFocus() const;
 
     // Marks the control for painting; the paint runs later.
-    void invalidate(bool eraseBackground = true);
+    void invalidate();
     // Marks only that rectangle of the control, in its own points.
-    void invalidate(int x, int y, int width, int height, bool eraseBackground = true);
+    void invalidate(int x, int y, int width, int height);
     // Paints the control at once.
     void refresh();
 

@@ -176,7 +176,7 @@ double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
 {
     const QFontMetricsF metrics(font(), painter_->device());
     if (wrapWidth <= 0)
-        return metrics.height() * std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+        return metrics.height() * double(text.count(QLatin1Char('\n')) + 1);
     return metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
 }
 

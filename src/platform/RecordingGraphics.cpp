@@ -31,7 +31,7 @@ QVector<RecordingGraphics::Op> RecordingGraphics::ops(const QString& kind) const
 void RecordingGraphics::record(const QString& kind, QVector<double> args, const QString& text,
                                const Picture* picture)
 {
-    ops_->append(Op{kind, std::move(args), text, color(), textSize(), bold(), italic(), picture});
+    ops_->append(Op{kind, std::move(args), text, color(), textSize(), bold(), italic(), picture, {}});
 }
 
 void RecordingGraphics::drawText(const QString& text, double x, double y, double maxWidth, bool condense)

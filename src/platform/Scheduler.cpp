@@ -17,10 +17,10 @@ public:
 
     double wallClockSeconds() const override
     {
-        return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+        return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     }
 
-    double microseconds() const override { return monotonic_.nsecsElapsed() / 1000.0; }
+    double microseconds() const override { return double(monotonic_.nsecsElapsed()) / 1000.0; }
 
     void arm(Timer& timer, int firstMs, int periodMs) override
     {

@@ -154,7 +154,7 @@ void setLocalizedTable(const QString& language, QHash<QString, QString> table)
     if (table.isEmpty())
         localizedTables().remove(language);
     else
-        localizedTables().insert(language, std::move(table));
+        localizedTables().emplace(language, std::move(table));
 }
 
 void setMouseCursor(MouseCursor cursor)

@@ -62,9 +62,6 @@ TextImage render(const QPainter& painter, const QFont& font, const QColor& color
                           .adjusted(-kMargin, -kMargin, kMargin, kMargin);
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    // The same resolution, so that the font has the same pixel size.
-    image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
-    image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
     // The outline Qt fills for large text, filled a few rows at a time: a
     // larger fill goes to Qt's thread pool.
     // The outline comes at the primary screen's resolution; the device may have another.

@@ -14,13 +14,6 @@ Timer::~Timer()
     Scheduler::current().disarm(*this);
 }
 
-void Timer::setPeriod(int ms)
-{
-    period_ = std::max(1, ms);
-    if (mode_ != Off)
-        start();
-}
-
 void Timer::setMode(int mode)
 {
     const int wanted = std::clamp(mode, int(Off), int(Multiple));

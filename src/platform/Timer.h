@@ -16,7 +16,6 @@ public:
     ~Timer() override;
 
     int period() const { return period_; }
-    void setPeriod(int ms);
 
     int mode() const { return mode_; }
     void setMode(int mode);

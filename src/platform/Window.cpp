@@ -35,7 +35,7 @@ const QList<Window*>& Window::openWindows()
     return registry();
 }
 
-Window::Window() : widget_(new WindowWidget(*this))
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this))
 {
     widget_->resize(300, 200);
     registry().append(this);
@@ -51,12 +51,12 @@ Window::~Window()
             topLevel.append(control);
     }
     qDeleteAll(topLevel);
-    delete widget_;
+    widget_.reset();
 }
 
 QWidget* Window::widget() const
 {
-    return widget_;
+    return widget_.get();
 }
 
 // The content's position on the screen, never the frame's: the window
@@ -209,7 +209,7 @@ void Window::activate()
 void Window::bringToFront()
 {
     activate();
-    QApplication::alert(widget_);
+    QApplication::alert(widget_.get());
 }
 
 void Window::setKeepsActivation(bool keeps)
@@ -224,7 +224,7 @@ void Window::setKeepsActivation(bool keeps)
 void Window::standAboveModalWindow()
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == widget_ || widget_->windowModality() == Qt::ApplicationModal)
+    if (!modal || modal == widget_.get() || widget_->windowModality() == Qt::ApplicationModal)
         return;
     widget_->hide(); // modality only takes hold when the window is shown anew
     widget_->setWindowModality(Qt::ApplicationModal);
@@ -288,11 +288,6 @@ bool Window::isMinimized() const
     return widget_->isMinimized();
 }
 
-bool Window::isActive() const
-{
-    return widget_->isActiveWindow();
-}
-
 void Window::followPointerAfterPopUp()
 {
     for (Window* window : std::as_const(registry())) {
@@ -332,7 +327,7 @@ void Window::installGlobalMenuBar()
     // Only the desktop's own global menu bar: inside this small window a
     // bar would take the room of the content. Without one, the menus are on
     // a right click.
-    auto* bar = new QMenuBar(widget_);
+    auto* bar = new QMenuBar(widget_.get());
     bar->setNativeMenuBar(true);
     if (!bar->isNativeMenuBar()) {
         delete bar;
@@ -359,7 +354,7 @@ void Window::installGlobalMenuBar()
 
 void Window::addMenuHandler(const QString& itemName, std::function<bool(int)> handler)
 {
-    menuHandlers_.insert(itemName, std::move(handler));
+    menuHandlers_.emplace(itemName, std::move(handler));
 }
 
 void Window::prepareMenus()
@@ -415,7 +410,7 @@ void Window::installShortcuts()
         for (int i = 0; i < menu.count(); ++i) {
             MenuItem* item = menu.item(i);
             if (!item->shortcut().isEmpty()) {
-                auto* shortcut = new QShortcut(menuShortcut(item->shortcut()), widget_);
+                auto* shortcut = new QShortcut(menuShortcut(item->shortcut()), widget_.get());
                 shortcut->setContext(Qt::WindowShortcut);
                 QPointer<MenuItem> guarded(item);
                 connect(shortcut, &QShortcut::activated, this, [this, guarded] {

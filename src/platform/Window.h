@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -77,7 +78,6 @@ public:
     void showModal();
     bool isVisible() const;
     bool isMinimized() const;
-    bool isActive() const;
     bool isClosed() const { return closing_; }
     void setFocus();
     void invalidate();
@@ -150,7 +150,7 @@ private:
     void standAboveModalWindow();
     void handleDeactivate();
 
-    WindowWidget* widget_;
+    std::unique_ptr<WindowWidget> widget_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;

@@ -163,7 +163,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
                               nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 bool setShownWindowsIcon(const std::vector<QImage>& pictures)

@@ -106,6 +106,12 @@ void WinAlert::TimerDeactivate_Action()
 
 void WinAlert::TimerSize_Action()
 {
+    // Only a paint finds where the message meets the band's edge: a band not
+    // yet exposed waits at its size rather than grow the message past any
+    // band, which its first paint would then draw.
+    if (!SizePainted)
+        return;
+    SizePainted = false;
     TextSize += kZoomStep;
     refresh();
 }
@@ -188,6 +194,7 @@ void WinAlert::paint(platform::Graphics& g)
     g.fillRect(0, 0, g.width(), g.height());
     if (TextSize > 0)
         stepBackWhenTooBig(g);
+    SizePainted = true;
     // A message too big even at the first size ends up at zero points or
     // less, which would mean the default size: nothing is drawn instead.
     if (TextSize > 0)
@@ -198,7 +205,7 @@ void WinAlert::paint(platform::Graphics& g)
 
 void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 {
-    const QSize size = measure(g, Cons_Msg(), true, TextSize);
+    const QSize size = measure(g, Cons_Msg(), true, double(TextSize));
     if (size.width() <= g.width() - kSideRoom && size.height() <= g.height() - kTopRoom)
         return;
     TimerSize->setMode(Timer::Off);
@@ -211,7 +218,7 @@ void WinAlert::stepBackWhenTooBig(platform::Graphics& g)
 void WinAlert::drawMessage(platform::Graphics& g)
 {
     const QString message = Cons_Msg();
-    const QSize size = measure(g, message, true, TextSize);
+    const QSize size = measure(g, message, true, double(TextSize));
     const int h = size.height();
     const int x = int((g.width() - size.width()) / 2);
     const int y = int((h - h / 4.0) + (g.height() - h) / 2);

@@ -25,6 +25,7 @@ public:
     bool TimeToClose = false; // the wait is over: a click or Escape is taken
     bool IsDesactived = false; // lost the activation; read when the wait ends
     bool SeeThrough = false;   // a compositor shows the desktop through the band
+    bool SizePainted = false;  // the message's size has been painted: the zoom may go on
 
     platform::Timer* TimerShow = nullptr;       // ends the wait
     platform::Timer* TimerDeactivate = nullptr; // the delayed close after a click or Escape

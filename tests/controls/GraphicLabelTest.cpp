@@ -415,7 +415,7 @@ void GraphicLabelTest::textLeavesTheTriangleFree()
         QVERIFY(first >= 18);
         QVERIFY2(last < tw - 1, qPrintable(QStringLiteral("text reaches column %1").arg(last)));
     }
-    // TextWidth itself stays as the Part computes it.
+    // Shortening the text leaves TextWidth alone: the open menu's outline spans it all.
     f.label->MenuOpen = true;
     QCOMPARE(f.paint()->ops(QStringLiteral("stroke-roundrect"))[0].args[2], double(tw));
 }

@@ -142,6 +142,7 @@ private slots:
     void geometry();
     void zoom_data();
     void zoom();
+    void zoomWaitsForThePaint();
     void messageTooBigForTheBandIsNotDrawn();
     void messageFaceAndShadow();
     void withoutCompositorTheBandIsOpaque_data();
@@ -231,6 +232,21 @@ void WinAlertTest::zoom()
     const auto message = texts(*g, WinAlert::Cons_Msg());
     QCOMPARE(message.size(), 2);
     QCOMPARE(message.first().textSize, double(final));
+}
+
+// A band the desktop has not exposed yet is not painted at its zoom ticks:
+// the message waits at its size instead of growing past the band's edge.
+void WinAlertTest::zoomWaitsForThePaint()
+{
+    VirtualScheduler time;
+    QPointer<WinAlert> band = &WinAlert::instance();
+    time.advance(1000);
+    QCOMPARE(band->TextSize, 10);
+    painted(*band);
+    time.advance(1000);
+    QCOMPARE(band->TextSize, 22);
+    band->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void WinAlertTest::messageTooBigForTheBandIsNotDrawn()

@@ -369,15 +369,15 @@ void WinHelpTest::userGuideItemRaisesTheOpenWindow()
     HelpFixture h;
     WinHelp* help = &h.help();
     h.f.main.activate();
-    QTRY_VERIFY(h.f.main.isActive());
+    QTRY_VERIFY(h.f.main.widget()->isActiveWindow());
     if (minimised)
         help->widget()->showMinimized();
-    QVERIFY(!help->isActive());
+    QVERIFY(!help->widget()->isActiveWindow());
 
     h.f.main.chooseMenuItem(*MainMenu::instance().find(QStringLiteral("HelpUserGuide")));
     QCOMPARE(WinHelp::existing(), help);
     QVERIFY(!help->isMinimized());
-    QTRY_VERIFY(help->isActive());
+    QTRY_VERIFY(help->widget()->isActiveWindow());
 }
 
 ZR_TEST_MAIN(WinHelpTest)
