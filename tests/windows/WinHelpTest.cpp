@@ -98,7 +98,7 @@ void WinHelpTest::longTextsKeepTheirSpacesAndLines()
 {
     QCOMPARE(WinHelp::Cons_WelcomeMsg().toUtf8().size(), 163);
     const QString tips = WinHelp::Cons_TipMsg();
-    QCOMPARE(tips.toUtf8().size(), 380);
+    QCOMPARE(tips.toUtf8().size(), 381);
     const QStringList lines = tips.split(QLatin1Char('\n'));
     const QString hang = QStringLiteral("\u00a0\u00a0 ");
     QCOMPARE(lines, QStringList({
@@ -108,7 +108,7 @@ void WinHelpTest::longTextsKeepTheirSpacesAndLines()
         fromUtf8("- ESC pour remettre le r\xc3\xa9glage \xc3\xa0 0"),
         fromUtf8("- ENTER pour d\xc3\xa9marrer / arr\xc3\xaater le chronom\xc3\xa8tre"),
         fromUtf8("- ESPACE pour suspendre le chronom\xc3\xa8tre"),
-        fromUtf8("- CMD-S pour afficher / masquer le r\xc3\xa9glage des secondes"),
+        fromUtf8("- CTRL-S pour afficher / masquer le r\xc3\xa9glage des secondes"),
     }));
 }
 
