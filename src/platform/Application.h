@@ -39,7 +39,10 @@ public:
     QString commandLine() const;
     QString longVersion() const;
     void setLongVersion(const QString& version);
+    // The program's name, which the desktop shows for a window without a
+    // title of its own.
     void setDisplayName(const QString& name);
+    QString displayName() const { return displayName_; }
     // The installed desktop entry's name, without ".desktop".
     void setDesktopEntry(const QString& id);
 
@@ -59,6 +62,7 @@ protected:
 
 private:
     MenuBar* menuBar_ = nullptr;
+    QString displayName_;
     class Core;
     Core* core_ = nullptr;
 };

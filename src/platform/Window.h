@@ -151,6 +151,7 @@ private:
     void handleDeactivate();
 
     WindowWidget* widget_;
+    QString title_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;
