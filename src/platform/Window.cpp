@@ -77,6 +77,11 @@ void Window::setTop(int top)
     widget_->setGeometry(QRect(QPoint(left(), top), widget_->size()));
 }
 
+void Window::setFramePosition(int left, int top)
+{
+    widget_->move(left, top);
+}
+
 void Window::setWidth(int width)
 {
     resizeTo(width, widget_->height());

@@ -39,6 +39,9 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
+    // Places the window manager's frame, not the content, with its top-left
+    // corner there; the content follows once the frame is drawn.
+    void setFramePosition(int left, int top);
     void setMinimumSize(int width, int height);
     void setMaximumSize(int width, int height);
 

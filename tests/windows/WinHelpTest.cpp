@@ -206,7 +206,9 @@ void WinHelpTest::centresOnTheMainScreensAvailableArea_data()
     QTest::newRow("even") << QRect(0, 0, 1280, 800) << QPoint(330, 100);
     QTest::newRow("odd difference truncated") << QRect(0, 0, 1279, 801) << QPoint(329, 100);
     QTest::newRow("offset area") << QRect(100, 25, 1280, 775) << QPoint(430, 112);
-    QTest::newRow("narrower than the window") << QRect(0, 0, 599, 600) << QPoint(-10, 0);
+    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 599, 600) << QPoint(0, 0);
+    QTest::newRow("640 x 480: held at the top") << QRect(0, 0, 640, 480) << QPoint(10, 0);
+    QTest::newRow("shorter, below a panel") << QRect(0, 30, 1280, 560) << QPoint(330, 30);
 }
 
 void WinHelpTest::centresOnTheMainScreensAvailableArea()
@@ -220,7 +222,7 @@ void WinHelpTest::centresOnTheMainScreensAvailableArea()
         {QRect(2000, 0, 800, 600), QRect(2000, 0, 800, 600)},
     });
     WinHelp& help = h.help();
-    QCOMPARE(QPoint(help.left(), help.top()), expected);
+    QCOMPARE(help.widget()->frameGeometry().topLeft(), expected);
 }
 
 void WinHelpTest::paintsTheGridAndCautionByAppearance_data()
