@@ -124,7 +124,7 @@
 - ESC pour remettre le réglage à 0
 - ENTER pour démarrer / arrêter le chronomètre
 - ESPACE pour suspendre le chronomètre
-- CMD-S pour afficher / masquer le réglage des secondes</source>
+- CTRL-S pour afficher / masquer le réglage des secondes</source>
         <translation>- Geben Sie die Zeit direkt über die Tastatur ein, zum Beispiel:
 &#xa0;&#xa0; 45 für 45 Sekunden oder 13000 für 1 Std. 30
 &#xa0;&#xa0; Drücken Sie . (Punkt), um Minuten einzugeben (50. = 50 Min.)

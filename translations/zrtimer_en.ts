@@ -124,7 +124,7 @@
 - ESC pour remettre le réglage à 0
 - ENTER pour démarrer / arrêter le chronomètre
 - ESPACE pour suspendre le chronomètre
-- CMD-S pour afficher / masquer le réglage des secondes</source>
+- CTRL-S pour afficher / masquer le réglage des secondes</source>
         <translation>- Type the time you want straight on the keyboard, for example:
 &#xa0;&#xa0; 45 for 45 seconds or 13000 for 1 h 30
 &#xa0;&#xa0; Press . (period) to take the value as minutes (50. = 50 min)

@@ -30,6 +30,7 @@ void useBoldSystemFont(platform::Graphics& g, double size)
 
 struct SizeFit {
     QString pattern;
+    QString font;
     double room = 0;
     double cap = 0;
     double size = 0;
@@ -38,11 +39,13 @@ struct SizeFit {
 
 // The largest even size below the cap at which the pattern fits g in the bold
 // interface font. The answer of the last search is kept: it changes only with
-// the view, while every size tried costs a font of its own.
+// the view and the desktop's font, while every size tried costs a font of its
+// own.
 SizeFit fittingSize(platform::Graphics& g, const QString& pattern, double cap)
 {
     static SizeFit last;
-    if (last.pattern == pattern && last.room == g.width() && last.cap == cap)
+    const QString font = g.fontDescription();
+    if (last.pattern == pattern && last.font == font && last.room == g.width() && last.cap == cap)
         return last;
     double size = 100;
     double width = 0;
@@ -51,7 +54,7 @@ SizeFit fittingSize(platform::Graphics& g, const QString& pattern, double cap)
         g.setTextSize(size);
         width = g.textWidth(pattern);
     } while (!((width < g.width() - 28 || size < 10) && size < cap));
-    last = SizeFit{pattern, g.width(), cap, size, width};
+    last = SizeFit{pattern, font, g.width(), cap, size, width};
     return last;
 }
 

@@ -149,10 +149,10 @@ QString Application::longVersion() const
     return QCoreApplication::applicationVersion();
 }
 
+// Kept out of Qt, which would append it to every window's title.
 void Application::setDisplayName(const QString& name)
 {
-    // The window manager shows it where a window's own title is empty.
-    QGuiApplication::setApplicationDisplayName(name);
+    displayName_ = name;
 }
 
 void Application::setDesktopEntry(const QString& id)

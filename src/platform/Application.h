@@ -43,7 +43,10 @@ public:
     QString commandLine() const;
     QString longVersion() const;
     void setLongVersion(const QString& version);
+    // The program's name, which the desktop shows for a window without a
+    // title of its own.
     void setDisplayName(const QString& name);
+    QString displayName() const { return displayName_; }
     // The installed desktop entry's name, without ".desktop".
     void setDesktopEntry(const QString& id);
 
@@ -66,6 +69,7 @@ protected:
 
 private:
     MenuBar* menuBar_ = nullptr;
+    QString displayName_;
     class Core;
     std::unique_ptr<Core> core_;
     // Goes before the application it answers for.

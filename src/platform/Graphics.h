@@ -42,6 +42,10 @@ public:
     virtual void setItalic(bool italic) = 0;
     virtual bool italic() const = 0;
     virtual void setUnderline(bool underline) = 0;
+    // The current font as the desktop resolves it: family, size, weight,
+    // style and spacing. What was measured with one font holds for another
+    // only when their descriptions are equal.
+    virtual QString fontDescription() const = 0;
 
     virtual double textWidth(const QString& text) const = 0;
     // Height of the text wrapped at wrapWidth (0: no wrapping).

@@ -90,6 +90,11 @@ void PainterGraphics::setUnderline(bool underline)
     changeFont(underline_, underline);
 }
 
+QString PainterGraphics::fontDescription() const
+{
+    return font().toString();
+}
+
 template <class T>
 void PainterGraphics::changeFont(T& setting, const T& value)
 {

@@ -42,6 +42,7 @@ public:
     void setItalic(bool italic) override;
     bool italic() const override { return italic_; }
     void setUnderline(bool underline) override;
+    QString fontDescription() const override;
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text, double wrapWidth) const override;

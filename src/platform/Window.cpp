@@ -77,6 +77,11 @@ void Window::setTop(int top)
     widget_->setGeometry(QRect(QPoint(left(), top), widget_->size()));
 }
 
+void Window::setFramePosition(int left, int top)
+{
+    widget_->move(left, top);
+}
+
 void Window::setWidth(int width)
 {
     resizeTo(width, widget_->height());
@@ -117,12 +122,17 @@ void Window::setMaximumSize(int width, int height)
 
 QString Window::title() const
 {
-    return widget_->windowTitle();
+    return title_;
 }
 
+// A window's title is its own, without the program's name after it; a
+// window without one shows the program's name rather than nothing or the
+// executable's name.
 void Window::setTitle(const QString& title)
 {
-    widget_->setWindowTitle(title);
+    title_ = title;
+    const Application* application = Application::instance();
+    widget_->setWindowTitle(title.isEmpty() && application ? application->displayName() : title);
 }
 
 void Window::setBackgroundColor(Color color)

@@ -40,6 +40,9 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
+    // Places the window manager's frame, not the content, with its top-left
+    // corner there; the content follows once the frame is drawn.
+    void setFramePosition(int left, int top);
     void setMinimumSize(int width, int height);
     void setMaximumSize(int width, int height);
 
@@ -151,6 +154,7 @@ private:
     void handleDeactivate();
 
     std::unique_ptr<WindowWidget> widget_;
+    QString title_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;

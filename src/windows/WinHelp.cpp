@@ -137,7 +137,7 @@ const LocalizedConstant kTipMsg("WinHelp.Cons_TipMsg",
     "- ESC pour remettre le réglage à 0\n"
     "- ENTER pour démarrer / arrêter le chronomètre\n"
     "- ESPACE pour suspendre le chronomètre\n"
-    "- CMD-S pour afficher / masquer le réglage des secondes");
+    "- CTRL-S pour afficher / masquer le réglage des secondes");
 const LocalizedConstant kInfo("WinHelp.Cons_Info",
     "Notez que le Timer fonctionne uniquement lorsque l'ordinateur est allumé. Si l'ordinateur "
     "est éteint ou en veille, aucune alerte ne sera affichée.");

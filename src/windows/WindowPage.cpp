@@ -84,8 +84,11 @@ void centreOnMainScreen(platform::Window& window)
     if (screens.isEmpty())
         return;
     const QRect area = screens.first().available;
-    window.setLeft(int(area.left() + (area.width() - window.width()) / 2.0));
-    window.setTop(int(area.top() + (area.height() - window.height()) / 2.0));
+    const QSize size(window.width(), window.height());
+    const QPoint centred(int(area.left() + (area.width() - size.width()) / 2.0),
+                         int(area.top() + (area.height() - size.height()) / 2.0));
+    const QPoint corner = platform::keptInside(centred, size, area);
+    window.setFramePosition(corner.x(), corner.y());
 }
 
 } // namespace WindowPage

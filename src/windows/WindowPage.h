@@ -48,7 +48,8 @@ void keepLabelsClearOf(platform::Window& window, const platform::Control& pictur
 void paintGrid(platform::Graphics& g);
 
 // Centres the window on the main screen's available area, each edge
-// truncated toward zero.
+// truncated toward zero, then keeps the frame's top-left corner inside the
+// area: on a small screen the title bar and close button stay reachable.
 void centreOnMainScreen(platform::Window& window);
 
 } // namespace WindowPage

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The help and news windows of the real program under Xvfb, as a user opens
-# and closes them: the help and star buttons open them centred on the screen,
+# and closes them: the help and star buttons open them centred on the screen
+# of the size given ($2, 1280x800 unless given), their title bars on it,
 # Ctrl+W closes each, closing the news window brings the main window back,
-# and closing the main window takes both with it and ends the program.
+# and closing the main window takes both with it and ends the program. The
+# window manager shows each window's own title, in French and in English, and
+# offers no maximising of these fixed-size windows.
 set -euo pipefail
 program=$1
+screen_size=${2:-1280x800}
+screen_width=${screen_size%x*}
 source "$(dirname "$0")/xvfb-session.sh"
-
-"$program" >"$work/log" 2>&1 &
-pid=$!
 
 main_window() { main=$(window_of_height 120); }
 help_shown() { help=$(window_of_size 620 600); }
@@ -24,24 +26,47 @@ close_by_keys() {
   wait_for 20 gone "$1"
   xdotool keyup ctrl
 }
-# Centred across the 1280-pixel screen, whatever the frame adds.
+# The content's corner on the screen, less the frame's reach above and left of it.
+frame_corner() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
+    /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF} END {print ax - rx, ay - ry}'
+}
+# The title bar on the screen: the frame's top-left corner inside it.
+frame_on_screen() {
+  local x y
+  read -r x y < <(frame_corner "$1")
+  (( x >= 0 && y >= 0 ))
+}
+# Centred across the screen, whatever the frame adds, when the screen is the wider.
 centred() {
   local x w
   x=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([-0-9]*\),.*/\1/p')
   w=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-  (( x + w / 2 >= 638 && x + w / 2 <= 642 ))
+  (( w >= screen_width || (x + w / 2 >= screen_width / 2 - 2 && x + w / 2 <= screen_width / 2 + 2) ))
 }
+titled() { xprop -id "$1" _NET_WM_NAME WM_NAME | grep -c "= \"$2\"\$" | grep -qx 2; }
+not_maximisable() {
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE
+  ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE
+}
+placed() { frame_on_screen "$1" && centred "$1"; }
 
+LANG=fr_FR.UTF-8 "$program" >"$work/log" 2>&1 &
+pid=$!
 echo "waiting for the window"; wait_for 20 main_window
+titled "$main" "ZR Timer"
+not_maximisable "$main"
 
 echo "help button"; click_main 324 106; wait_for 20 help_shown
-xdotool getwindowname "$help" | grep -q '^Aide'
-centred "$help"
+wait_for 20 titled "$help" "Aide"
+wait_for 20 placed "$help"
+not_maximisable "$help"
 echo "Ctrl+W on the help"; close_by_keys "$help"
 
 echo "star button"; click_main 302 12; wait_for 20 news_shown
-xdotool getwindowname "$news" | grep -q '^ZR Kairex'
-centred "$news"
+wait_for 20 titled "$news" "ZR Kairex"
+wait_for 20 placed "$news"
+not_maximisable "$news"
 echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
 
@@ -50,4 +75,14 @@ click_main 324 106; wait_for 20 help_shown
 click_main 302 12; wait_for 20 news_shown
 close_by_keys "$main"
 wait_for 20 bash -c "! kill -0 $pid"
-echo "1 passed, 0 failed"
+
+echo "in English"
+LANG=en_US.UTF-8 "$program" >"$work/log" 2>&1 &
+pid=$!
+wait_for 20 main_window
+click_main 324 106; wait_for 20 help_shown
+wait_for 20 titled "$help" "Help"
+titled "$main" "ZR Timer"
+close_by_keys "$main"
+wait_for 20 bash -c "! kill -0 $pid"
+echo "2 passed, 0 failed"

@@ -62,6 +62,8 @@ private slots:
     void remainingTime();
     void sizeSearch_data();
     void sizeSearch();
+    void sizeFollowsTheDesktopFont_data();
+    void sizeFollowsTheDesktopFont();
     void nothingWhileNarrowOrIdle();
     void setDurationLineOnlyInTheNormalView();
     void background_data();
@@ -137,6 +139,41 @@ void MainPaintingTest::sizeSearch()
     RecordingGraphics g(width, 120);
     f.main.CanvasShow->dispatchPaint(g);
     QCOMPARE(g.ops(QStringLiteral("text")).first().textSize, size);
+}
+
+void MainPaintingTest::sizeFollowsTheDesktopFont_data()
+{
+    QTest::addColumn<QFont>("font");
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    QTest::newRow("another family") << mono;
+    QFont spaced = QApplication::font();
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 112);
+    QTest::newRow("wider spacing") << spaced;
+}
+
+// After the desktop's font changes, the figures take the size a search with
+// the new font gives, not the one kept from the old font.
+void MainPaintingTest::sizeFollowsTheDesktopFont()
+{
+    QFETCH(QFont, font);
+    MainFixture f;
+    f.main.ZRButtonStart->IsStarted = true;
+    f.main.winActive = true;
+    f.main.StopTime = f.main.IsTime + 65;
+    const auto figureSize = [&](int width) {
+        RecordingGraphics g(width, 120);
+        f.main.CanvasShow->dispatchPaint(g);
+        return g.ops(QStringLiteral("text")).first().textSize;
+    };
+    const QFont desktop = QApplication::font();
+    const double before = figureSize(268);
+    QApplication::setFont(font);
+    const double after = figureSize(268);
+    figureSize(269); // another width: the search runs again
+    const double fresh = figureSize(268);
+    QApplication::setFont(desktop);
+    QVERIFY(fresh != before);
+    QCOMPARE(after, fresh);
 }
 
 void MainPaintingTest::nothingWhileNarrowOrIdle()

@@ -17,9 +17,10 @@ wait_for() {
   return 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; $1 is a scratch folder.
+# Starts Xvfb on a free display and exports DISPLAY; $1 is a scratch folder,
+# $2 the screen's size (1280x800 unless given).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>/dev/null &
   wait_for 10 test -s "$1/display"
   export DISPLAY=":$(cat "$1/display")"
 }

@@ -222,7 +222,7 @@ void LocalizedTextsTest::winHelpTexts_data()
             "- ESC pour remettre le réglage à 0\n"
             "- ENTER pour démarrer / arrêter le chronomètre\n"
             "- ESPACE pour suspendre le chronomètre\n"
-            "- CMD-S pour afficher / masquer le réglage des secondes";
+            "- CTRL-S pour afficher / masquer le réglage des secondes";
     row("WinHelp.Cons_TipMsg", "en") << "- Type the time you want straight on the keyboard, for example:\n"
             "\u00a0\u00a0 45 for 45 seconds or 13000 for 1 h 30\n"
             "\u00a0\u00a0 Press . (period) to take the value as minutes (50. = 50 min)\n"

@@ -139,8 +139,8 @@ void WinAboutTest::centresOnTheMainScreensArea_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QPoint>("position");
     QTest::newRow("below a menu bar") << QRect(0, 25, 1440, 875) << QPoint(460, 362);
-    QTest::newRow("narrower than the window") << QRect(0, 0, 501, 200) << QPoint(-9, 0);
-    QTest::newRow("shorter than the window") << QRect(100, 50, 520, 199) << QPoint(100, 49);
+    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 501, 200) << QPoint(0, 0);
+    QTest::newRow("shorter than the window: held at the top") << QRect(100, 50, 520, 199) << QPoint(100, 50);
     QTest::newRow("area away from the origin") << QRect(1280, 30, 1920, 1050) << QPoint(1980, 455);
 }
 
@@ -150,7 +150,7 @@ void WinAboutTest::centresOnTheMainScreensArea()
     QFETCH(QPoint, position);
     platform::setScreensForTesting(QList<Screen>{{area, area}, {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}});
     OpenAbout about;
-    QCOMPARE(QPoint(about->left(), about->top()), position);
+    QCOMPARE(about->widget()->frameGeometry().topLeft(), position);
 }
 
 void WinAboutTest::linkOpensOnAStrictlyInsideRelease_data()

@@ -124,7 +124,7 @@ void WinHelpTest::longTextsKeepTheirSpacesAndLines()
 {
     QCOMPARE(WinHelp::Cons_WelcomeMsg().toUtf8().size(), 163);
     const QString tips = WinHelp::Cons_TipMsg();
-    QCOMPARE(tips.toUtf8().size(), 380);
+    QCOMPARE(tips.toUtf8().size(), 381);
     const QStringList lines = tips.split(QLatin1Char('\n'));
     const QString hang = QStringLiteral("\u00a0\u00a0 ");
     QCOMPARE(lines, QStringList({
@@ -134,7 +134,7 @@ void WinHelpTest::longTextsKeepTheirSpacesAndLines()
         fromUtf8("- ESC pour remettre le r\xc3\xa9glage \xc3\xa0 0"),
         fromUtf8("- ENTER pour d\xc3\xa9marrer / arr\xc3\xaater le chronom\xc3\xa8tre"),
         fromUtf8("- ESPACE pour suspendre le chronom\xc3\xa8tre"),
-        fromUtf8("- CMD-S pour afficher / masquer le r\xc3\xa9glage des secondes"),
+        fromUtf8("- CTRL-S pour afficher / masquer le r\xc3\xa9glage des secondes"),
     }));
 }
 
@@ -232,7 +232,9 @@ void WinHelpTest::centresOnTheMainScreensAvailableArea_data()
     QTest::newRow("even") << QRect(0, 0, 1280, 800) << QPoint(330, 100);
     QTest::newRow("odd difference truncated") << QRect(0, 0, 1279, 801) << QPoint(329, 100);
     QTest::newRow("offset area") << QRect(100, 25, 1280, 775) << QPoint(430, 112);
-    QTest::newRow("narrower than the window") << QRect(0, 0, 599, 600) << QPoint(-10, 0);
+    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 599, 600) << QPoint(0, 0);
+    QTest::newRow("640 x 480: held at the top") << QRect(0, 0, 640, 480) << QPoint(10, 0);
+    QTest::newRow("shorter, below a panel") << QRect(0, 30, 1280, 560) << QPoint(330, 30);
 }
 
 void WinHelpTest::centresOnTheMainScreensAvailableArea()
@@ -246,7 +248,7 @@ void WinHelpTest::centresOnTheMainScreensAvailableArea()
         {QRect(2000, 0, 800, 600), QRect(2000, 0, 800, 600)},
     });
     WinHelp& help = h.help();
-    QCOMPARE(QPoint(help.left(), help.top()), expected);
+    QCOMPARE(help.widget()->frameGeometry().topLeft(), expected);
 }
 
 void WinHelpTest::paintsTheGridAndCautionByAppearance_data()

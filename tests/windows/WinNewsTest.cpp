@@ -323,7 +323,8 @@ void WinNewsTest::centresOnTheMainScreensAvailableArea_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("halves truncated") << QRect(0, 25, 999, 875) << QPoint(79, 162);
-    QTest::newRow("narrower than the window") << QRect(0, 0, 799, 600) << QPoint(-20, 0);
+    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 799, 600) << QPoint(0, 0);
+    QTest::newRow("640 x 480: held at the top left") << QRect(0, 0, 640, 480) << QPoint(0, 0);
 }
 
 void WinNewsTest::centresOnTheMainScreensAvailableArea()
@@ -333,7 +334,7 @@ void WinNewsTest::centresOnTheMainScreensAvailableArea()
     platform::VirtualScheduler time;
     platform::setScreensForTesting(QList<platform::Screen>{{available, available}});
     WinNews& news = openNews();
-    QCOMPARE(QPoint(news.left(), news.top()), expected);
+    QCOMPARE(news.widget()->frameGeometry().topLeft(), expected);
 }
 
 void WinNewsTest::paintsTheGridAndTintsTheIconByAppearance_data()
