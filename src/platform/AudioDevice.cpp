@@ -24,11 +24,7 @@ void AudioDevice::loadLibrary()
 {
     std::unique_lock lock(mutex_);
     library_ = true;
-    pending_ = true;
-    if (!thread_.joinable())
-        thread_ = std::thread(&AudioDevice::run, this);
-    lock.unlock();
-    asked_.notify_one();
+    wake(lock);
 }
 
 void AudioDevice::open()
@@ -50,6 +46,13 @@ void AudioDevice::ask(bool open)
         return;
     open_ = open;
     failed_ = false;
+    wake(lock);
+}
+
+// Called under the lock, which it gives up: the device's thread, started at
+// the first request, takes the request up.
+void AudioDevice::wake(std::unique_lock<std::mutex>& lock)
+{
     pending_ = true;
     if (!thread_.joinable())
         thread_ = std::thread(&AudioDevice::run, this);

@@ -37,6 +37,7 @@ public:
 
 private:
     void ask(bool open);
+    void wake(std::unique_lock<std::mutex>& lock);
     void run();
     bool startAudio();
     bool reach(bool open);
