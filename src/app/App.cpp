@@ -2,6 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/ZRGlobale.h"
+#include "main/Main.h"
 #include "app/NamedPictures.h"
 #include "platform/Bundle.h"
 #include "platform/DockTile.h"
@@ -56,9 +57,9 @@ void App::opened()
     makeSharedPictures();
 }
 
-void App::showApplicationIcon()
+void App::openMainWindow()
 {
-    platform::DockTile::setApplicationIcon(AppIcon());
+    Main::instance().afterNextFrame([] { platform::DockTile::setApplicationIcon(AppIcon()); });
 }
 
 void App::makeSharedPictures()

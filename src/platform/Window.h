@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -82,6 +83,9 @@ public:
     void setFocus();
     void invalidate();
     void refresh();
+    // Runs step once the window's next frame has gone to the display, in the
+    // order asked: what a frame does not show need not delay it.
+    void afterNextFrame(std::function<void()> step);
 
     void setMenuBar(MenuBar* menuBar);
     MenuBar* menuBar() const { return menuBar_; }
@@ -149,11 +153,13 @@ private:
     void handleActivate();
     void standAboveModalWindow();
     void handleDeactivate();
+    void framePainted();
 
     WindowWidget* widget_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;
+    std::vector<std::function<void()>> afterNextFrame_;
     Color background_{255, 255, 255, 0};
     bool hasBackground_ = true;
     bool floating_ = false;
