@@ -10,9 +10,10 @@
 #       goes on running.
 #   probe.py band PID SECONDS
 #       Starts the countdown that PID's main window has set (Return, typed on
-#       the window) and prints the milliseconds from the countdown's end to
-#       the first pixels of the band on screen. The program ends an N-second
-#       countdown N - 1 seconds after its start (it shows N - 1 at once).
+#       the window after a Shift) and prints the milliseconds from the
+#       countdown's end to the first pixels of the band on screen. The program
+#       ends an N-second countdown N - 1 seconds after its start (it shows
+#       N - 1 at once).
 import subprocess
 import sys
 import time
@@ -24,6 +25,7 @@ from Xlib.ext import xtest
 POLL_S = 0.001
 MAIN_MIN_SIZE = (100, 50)
 BAND_HEIGHT = 200
+KEY_SETTLE_S = 0.5
 
 
 def now_ms():
@@ -121,6 +123,13 @@ def start(log, command):
     return 0
 
 
+def type_key(d, name):
+    key = d.keysym_to_keycode(XK.string_to_keysym(name))
+    xtest.fake_input(d, X.KeyPress, key)
+    xtest.fake_input(d, X.KeyRelease, key)
+    d.sync()
+
+
 def band(pid, seconds):
     screen = Screen()
     main = screen.window_of(pid, is_main)
@@ -129,11 +138,11 @@ def band(pid, seconds):
         return 1
     d = screen.display
     main.set_input_focus(X.RevertToParent, X.CurrentTime)
-    d.sync()
-    key = d.keysym_to_keycode(XK.string_to_keysym("Return"))
-    xtest.fake_input(d, X.KeyPress, key)
-    xtest.fake_input(d, X.KeyRelease, key)
-    d.sync()
+    # Qt reads the keyboard's compose table at the first key: a Shift first,
+    # which changes nothing, so that Return starts the countdown at once.
+    type_key(d, "Shift_L")
+    time.sleep(KEY_SETTLE_S)
+    type_key(d, "Return")
     end = now_ms() + (seconds - 1) * 1000
     shown = wait_painted(screen, pid, is_band, end + 10000)
     if shown is None:
