@@ -57,9 +57,9 @@ void App::opened()
     makeSharedPictures();
 }
 
-void App::showApplicationIcon()
+void App::openMainWindow()
 {
-    platform::DockTile::setApplicationIcon(AppIcon());
+    Main::instance().afterNextFrame([] { platform::DockTile::setApplicationIcon(AppIcon()); });
 }
 
 void App::makeSharedPictures()

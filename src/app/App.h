@@ -26,9 +26,9 @@ public:
     static platform::PicturePtr SubLabelMask();
     // The window background and label plate the main window draws.
     static void makeSharedPictures();
-    // Comes after the main window has opened: the icon is the largest picture
-    // decoded at start, and the window manager maps the window meanwhile.
-    static void showApplicationIcon();
+    // Opens the main window. The application icon follows its first frame:
+    // the largest picture decoded at start, which that frame does not show.
+    static void openMainWindow();
 
 protected:
     void opened() override;

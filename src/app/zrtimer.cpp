@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "main/Main.h"
 #include "platform/StandardStreams.h"
 
 #include <QGuiApplication>
@@ -15,8 +14,5 @@ int main(int argc, char** argv)
         return 1;
     }
     App app(argc, argv);
-    return app.run([] {
-        Main::instance();
-        App::showApplicationIcon();
-    });
+    return app.run(App::openMainWindow);
 }

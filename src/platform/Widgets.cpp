@@ -216,6 +216,7 @@ void WindowWidget::paintEvent(QPaintEvent* event)
     PainterGraphics g(painter, width(), height(), devicePixelRatioF());
     g.setRepaintedRegion(event->region());
     window_.dispatchPaint(g);
+    window_.framePainted();
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)

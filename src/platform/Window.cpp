@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <utility>
+
 namespace platform {
 namespace {
 QList<Window*>& registry()
@@ -450,6 +452,26 @@ void Window::dispatchOpen()
 void Window::dispatchPaint(Graphics& g)
 {
     paint(g);
+}
+
+void Window::afterNextFrame(std::function<void()> step)
+{
+    afterNextFrame_.push_back(std::move(step));
+}
+
+// Qt hands the frame to the display once every widget of it has painted,
+// before it goes back to its events: the steps wait for their turn there.
+void Window::framePainted()
+{
+    if (afterNextFrame_.empty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [steps = std::exchange(afterNextFrame_, {})] {
+            for (const std::function<void()>& step : steps)
+                step();
+        },
+        Qt::QueuedConnection);
 }
 
 bool Window::dispatchKeyDown(const QString& key)

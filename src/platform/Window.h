@@ -11,6 +11,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -85,6 +86,9 @@ public:
     void setFocus();
     void invalidate();
     void refresh();
+    // Runs step once the window's next frame has gone to the display, in the
+    // order asked: what a frame does not show need not delay it.
+    void afterNextFrame(std::function<void()> step);
 
     void setMenuBar(MenuBar* menuBar);
     MenuBar* menuBar() const { return menuBar_; }
@@ -152,12 +156,14 @@ private:
     void handleActivate();
     void standAboveModalWindow();
     void handleDeactivate();
+    void framePainted();
 
     std::unique_ptr<WindowWidget> widget_;
     QString title_;
     QVector<Control*> controls_;
     MenuBar* menuBar_ = nullptr;
     QHash<QString, std::function<bool(int)>> menuHandlers_;
+    std::vector<std::function<void()>> afterNextFrame_;
     Color background_{255, 255, 255, 0};
     bool hasBackground_ = true;
     bool floating_ = false;

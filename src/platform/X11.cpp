@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include <cstring>
-#include <map>
 #include <optional>
 
 namespace platform::x11 {
@@ -40,48 +39,14 @@ bool showsAnIcon(const QWindow* window)
         && window->type() != Qt::ToolTip;
 }
 
-// The events the program selects on a window, asked once per window: Qt
-// keeps them the same for as long as the window exists. None when the
-// server does not answer.
-std::optional<uint32_t> selectedEvents(xcb_connection_t* c, xcb_window_t window)
-{
-    static std::map<xcb_window_t, uint32_t> known;
-    if (const auto found = known.find(window); found != known.end())
-        return found->second;
-    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
-    if (!attributes)
-        return std::nullopt;
-    return known[window] = attributes->your_event_mask;
-}
-
-// Writes the icon while the program does not listen for property changes on
-// the window: the server would otherwise report the program's own change
-// back to it and wake it up. The grab keeps every other client's change
-// out of that instant, so that none goes unheard. (Should the queue be too
-// full for the icon, the requests before it leave at once and the grab
-// lasts until the rest follows, within the same round of events.)
-void writeIconQuietly(xcb_connection_t* c, xcb_atom_t icon, xcb_window_t window, const std::vector<uint32_t>& value)
-{
-    const std::optional<uint32_t> selected = selectedEvents(c, window);
-    if (!selected)
-        return;
-    const uint32_t events = *selected;
-    const uint32_t quiet = events & ~uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
-    xcb_grab_server(c);
-    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &quiet);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, icon, XCB_ATOM_CARDINAL, 32, uint32_t(value.size()),
-                        value.data());
-    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
-    xcb_ungrab_server(c);
-}
-
 // Every write to the X server is a system call and a wake-up of the
 // server, dearer than the icon itself. A repaint of a shown window already
 // writes once, to send its pixels: the icon is queued just before that
-// write, in an event of normal
-// priority, which runs before Qt's repaint requests (low priority). A flush
-// of low priority, posted after them, sends it when no repaint came.
+// write, in an event of normal priority, which runs before Qt's repaint
+// requests (low priority). A flush of low priority, posted after them,
+// sends it when no repaint came. The icon is a plain property write: the
+// server reports it back to the program as it does any change of the
+// window's properties, and no other client of the display is held for it.
 class IconHandOver final : public QObject {
 public:
     using QObject::QObject;
@@ -134,7 +99,8 @@ private:
             return;
         for (const QWindow* window : QGuiApplication::topLevelWindows()) {
             if (showsAnIcon(window))
-                writeIconQuietly(c, icon, xcb_window_t(window->winId()), value);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), icon,
+                                    XCB_ATOM_CARDINAL, 32, uint32_t(value.size()), value.data());
         }
     }
 

@@ -1,10 +1,33 @@
 #include "TestMain.h"
 
 #include "app/App.h"
+#include "main/Main.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
+
+namespace {
+// Whether the application had an icon when a window first painted.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint() { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            iconAtFirstPaint = !QApplication::windowIcon().isNull();
+        }
+        return false;
+    }
+
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+};
+} // namespace
 
 class AppTest : public QObject {
     Q_OBJECT
@@ -13,6 +36,7 @@ private slots:
     void dataFolder();
     void labelPlateOpacity_data();
     void labelPlateOpacity();
+    void applicationIconFollowsTheMainWindowsFirstFrame();
 };
 
 void AppTest::dataFolder_data()
@@ -85,6 +109,19 @@ void AppTest::labelPlateOpacity()
     QCOMPARE(qAlpha(pixel), alpha);
     if (alpha > 0)
         QCOMPARE(qRed(pixel) + qGreen(pixel) + qBlue(pixel), 3 * 255);
+}
+
+// Decoding the largest picture of the start must not delay the first frame,
+// which does not show it; the icon still comes once the frame is out.
+void AppTest::applicationIconFollowsTheMainWindowsFirstFrame()
+{
+    QVERIFY(QApplication::windowIcon().isNull());
+    const FirstPaint firstPaint;
+    App::openMainWindow();
+    QTRY_VERIFY(firstPaint.painted);
+    QVERIFY(!firstPaint.iconAtFirstPaint);
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    Main::instance().close();
 }
 
 ZR_TEST_MAIN(AppTest)

@@ -1,12 +1,11 @@
 // The tile as the window icon on a real X server: what the server holds, and
-// what the program hears of it.
+// that no other client of the display is held while it is handed over.
 #include "TestMain.h"
 
 #include "platform/DockTile.h"
 #include "platform/Picture.h"
 #include "platform/X11.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -16,22 +15,16 @@
 using platform::x11::ReplyPtr;
 
 namespace {
-// The property changes the program hears of, by atom.
-class HeardPropertyChanges final : public QAbstractNativeEventFilter {
-public:
-    HeardPropertyChanges() { qApp->installNativeEventFilter(this); }
-    ~HeardPropertyChanges() override { qApp->removeNativeEventFilter(this); }
+// The server grabs the program asks for: the test links with
+// --wrap=xcb_grab_server, so that each call comes here first.
+int serverGrabs = 0;
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (type == "xcb_generic_event_t" && (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
-            atoms.append(reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom);
-        return false;
-    }
-
-    QList<xcb_atom_t> atoms;
-};
+extern "C" xcb_void_cookie_t __real_xcb_grab_server(xcb_connection_t* c);
+extern "C" xcb_void_cookie_t __wrap_xcb_grab_server(xcb_connection_t* c)
+{
+    ++serverGrabs;
+    return __real_xcb_grab_server(c);
+}
 
 // Until the server has done everything sent on the connection.
 void roundTrip(xcb_connection_t* c)
@@ -74,14 +67,6 @@ public:
         return pictures;
     }
 
-    void setProperty(xcb_window_t window, xcb_atom_t property)
-    {
-        const char text[] = "seen";
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_STRING, 8, sizeof text - 1,
-                            text);
-        roundTrip(c_);
-    }
-
 private:
     xcb_connection_t* c_;
 };
@@ -98,11 +83,17 @@ void handOverDone()
 // empty: the server must hold the colour itself, not its premultiplied form.
 const platform::Color kHalfClearOrange = platform::Color::rgb(255, 128, 0, 128);
 
-void drawHalfTile()
+// Orange over the left `share` of the tile, the rest empty.
+void drawTile(double share)
 {
     auto g = platform::DockTile::graphics();
     g->setColor(kHalfClearOrange);
-    g->fillRect(0, 0, g->width() / 2, g->height());
+    g->fillRect(0, 0, int(g->width() * share), g->height());
+}
+
+void drawHalfTile()
+{
+    drawTile(0.5);
 }
 
 // Whether the icon is the application icon's dark green, at its sizes.
@@ -130,7 +121,7 @@ private slots:
     void initTestCase();
     void init();
     void shownWindowsCarryTheTile();
-    void theProgramDoesNotHearItsOwnIconButHearsOthers();
+    void everySecondArrivesWithoutAServerGrab();
     void resetBeforeTheHandOverKeepsTheApplicationIcon();
 
 private:
@@ -180,30 +171,24 @@ void DockTileOnX11Test::shownWindowsCarryTheTile()
     QVERIFY(isApplicationIcon(desktop.icon(xcb_window_t(hidden_->winId()))));
 }
 
-// The server would report the program's own icon back to it once a second,
-// waking it for nothing; another client's change of the window's properties
-// must still be heard. Events come in order: once the other client's change
-// is heard, a report of anything before it would have been too.
-void DockTileOnX11Test::theProgramDoesNotHearItsOwnIconButHearsOthers()
+// A grab would hold every other client of the display, the window manager
+// and task bar among them, once a second: each second's tile is a plain
+// write, and the newest arrives.
+void DockTileOnX11Test::everySecondArrivesWithoutAServerGrab()
 {
-    OtherClient desktop;
-    const xcb_atom_t icon = desktop.atom("_NET_WM_ICON");
-    const xcb_atom_t other = desktop.atom("ZR_OTHER_CLIENT");
-    const auto window = xcb_window_t(shown_->winId());
-    HeardPropertyChanges heard;
-    const auto hearTheOtherClient = [&] {
-        desktop.setProperty(window, other);
-        return QTest::qWaitFor([&] { return heard.atoms.contains(other); }, 5000);
-    };
-    QVERIFY(hearTheOtherClient()); // and whatever came before
-    heard.atoms.clear();
-    for (int second = 0; second < 3; ++second) {
-        drawHalfTile();
+    serverGrabs = 0;
+    const double shares[] = {0.25, 0.5, 0.75};
+    for (const double share : shares) {
+        drawTile(share);
         platform::DockTile::update();
         handOverDone();
     }
-    QVERIFY(hearTheOtherClient());
-    QVERIFY(!heard.atoms.contains(icon));
+    QCOMPARE(serverGrabs, 0);
+    const QImage last = OtherClient().icon(xcb_window_t(shown_->winId())).value(0);
+    QCOMPARE(last.width(), platform::DockTile::kDrawnSize);
+    const int edge = int(last.width() * shares[std::size(shares) - 1]);
+    QVERIFY(qAlpha(last.pixel(edge - 2, last.height() / 2)) > 0);
+    QCOMPARE(qAlpha(last.pixel(edge + 2, last.height() / 2)), 0);
 }
 
 // Stopping right after a redraw: the tile not yet handed over must not
