@@ -6,13 +6,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-on_timeout() { cat "$work/log" >&2 2>/dev/null || true; }
+on_timeout() { cat "$work/openbox.log" "$work/log" >&2 2>/dev/null || true; }
 
 start_xvfb "$work" "${screen_size:-}"
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 # A window mapped while the window manager is still starting can be left
-# unmapped by it: the program starts once openbox manages the screen.
-wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# unmapped by it: the program starts once openbox manages the screen. On a
+# loaded machine, with the sanitized suite in parallel, that can take a while.
+wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
