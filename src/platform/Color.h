@@ -20,4 +20,18 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// The colour that top laid over below shows, as a painter lays one colour
+// over another.
+constexpr Color over(Color top, Color below)
+{
+    const double topOpacity = (255 - top.alpha) / 255.0;
+    const double belowShare = (255 - below.alpha) / 255.0 * (1 - topOpacity);
+    const double opacity = topOpacity + belowShare;
+    if (opacity <= 0)
+        return Color::rgb(0, 0, 0, 255);
+    const auto mix = [&](int t, int b) { return int((t * topOpacity + b * belowShare) / opacity + 0.5); };
+    return Color::rgb(mix(top.red, below.red), mix(top.green, below.green), mix(top.blue, below.blue),
+                      255 - int(opacity * 255 + 0.5));
+}
+
 } // namespace platform

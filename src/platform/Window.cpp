@@ -4,6 +4,7 @@
 #include "Control.h"
 #include "Menu.h"
 #include "Widgets.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -208,8 +209,17 @@ void Window::show()
         standAboveModalWindow();
     if (widget_->isMinimized())
         widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    if (!widget_->isVisible())
+        applyFirstFill();
     widget_->show();
     widget_->raise();
+}
+
+void Window::applyFirstFill()
+{
+    xcb_connection_t* c = x11::connection();
+    if (firstFill_ && c)
+        x11::setBackground(c, xcb_window_t(widget_->winId()), firstFill_->toQColor());
 }
 
 void Window::activate()

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -64,6 +65,11 @@ public:
     bool isFloating() const { return floating_; }
     void setMovableByBackground(bool movable);
     bool isMovableByBackground() const { return movableByBackground_; }
+
+    // The colour the window system shows in the window from its showing until
+    // its first paint arrives, where it would otherwise show black.
+    void setFirstFill(Color color) { firstFill_ = color; }
+    std::optional<Color> firstFill() const { return firstFill_; }
 
     // Shows the window, restored when it was minimised, in front of the others.
     void show();
@@ -157,6 +163,7 @@ private:
     void standAboveModalWindow();
     void handleDeactivate();
     void framePainted();
+    void applyFirstFill();
 
     std::unique_ptr<WindowWidget> widget_;
     QString title_;
@@ -166,6 +173,7 @@ private:
     std::vector<std::function<void()>> afterNextFrame_;
     Color background_{255, 255, 255, 0};
     bool hasBackground_ = true;
+    std::optional<Color> firstFill_;
     bool floating_ = false;
     bool movableByBackground_ = false;
     bool closing_ = false;

@@ -132,6 +132,17 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+void setBackground(xcb_connection_t* c, xcb_window_t window, const QColor& color)
+{
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
+                                                      &std::free);
+    if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
+        return;
+    // A 32-bit window holds premultiplied ARGB; a 24-bit one plain RGB.
+    const uint32_t pixel = geometry->depth == 32 ? qPremultiply(color.rgba()) : color.rgb() & RGB_MASK;
+    xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXEL, &pixel);
+}
+
 bool setShownWindowsIcon(const std::vector<QImage>& pictures)
 {
     if (!connection())

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <cstdlib>
@@ -20,6 +21,11 @@ xcb_connection_t* connection();
 
 // The atom of a name; XCB_ATOM_NONE when the server does not answer.
 xcb_atom_t atom(xcb_connection_t* connection, const char* name);
+
+// The colour the server fills the window with where the program has not
+// painted yet, as from its mapping. Only a window of 24 or 32 bits (ARGB)
+// takes it: any other keeps its own.
+void setBackground(xcb_connection_t* connection, xcb_window_t window, const QColor& color);
 
 // Makes the pictures the icon (_NET_WM_ICON) of the program's shown windows.
 // The write waits for the repaints already asked for and travels with the

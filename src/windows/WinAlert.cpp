@@ -126,8 +126,16 @@ void WinAlert::opened()
     setBackgroundColor(kOpenBackground);
     TextSize = kFirstTextSize;
     SeeThrough = platform::hasCompositor();
+    // Shown at once, the band's first paint follows a little later: until
+    // then the window system shows the colour that paint begins with.
+    setFirstFill(firstPaintColor());
     placeAcrossMainScreen();
     IsDesactived = false;
+}
+
+Color WinAlert::firstPaintColor() const
+{
+    return platform::over(kFill, SeeThrough ? kOpenBackground : kGroundWithoutCompositor);
 }
 
 void WinAlert::placeAcrossMainScreen()

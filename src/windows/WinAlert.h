@@ -36,6 +36,9 @@ public:
     static QString Cons_Msg(const QString& language = QString());
     static QString Cons_Close(const QString& language = QString());
 
+    // The colour the band's paint lays under its texts, background included.
+    platform::Color firstPaintColor() const;
+
 protected:
     void opened() override;
     void closing() override;

@@ -8,7 +8,9 @@
 #include "platform/VirtualScheduler.h"
 #include "windows/WinAlert.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 using platform::Color;
 using platform::RecordingGraphics;
@@ -89,6 +91,16 @@ std::unique_ptr<RecordingGraphics> painted(WinAlert& band)
     return g;
 }
 
+// The band as its window draws it, background included.
+QImage rendered(const WinAlert& band)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->size() == QSize(band.width(), band.height()))
+            return widget->grab().toImage();
+    }
+    return {};
+}
+
 bool fits(const QString& text, qint64 size, int width, int height)
 {
     RecordingGraphics g(width, height);
@@ -147,6 +159,8 @@ private slots:
     void messageFaceAndShadow();
     void withoutCompositorTheBandIsOpaque_data();
     void withoutCompositorTheBandIsOpaque();
+    void firstFillIsThePaintsColour_data();
+    void firstFillIsThePaintsColour();
     void closeHint_data();
     void closeHint();
     void stateAndEvent_data();
@@ -319,6 +333,31 @@ void WinAlertTest::withoutCompositorTheBandIsOpaque()
     QCOMPARE(corner.alpha(), alpha);
     QVERIFY2(qAbs(corner.red() - grey) <= 1, qPrintable(QString::number(corner.red())));
     QCOMPARE(corner.red(), corner.blue());
+}
+
+void WinAlertTest::firstFillIsThePaintsColour_data()
+{
+    QTest::addColumn<bool>("seeThrough");
+    QTest::newRow("compositor") << true;
+    QTest::newRow("no compositor") << false;
+}
+
+void WinAlertTest::firstFillIsThePaintsColour()
+{
+    QFETCH(bool, seeThrough);
+    VirtualScheduler time;
+    OpenBand alert;
+    QCOMPARE(alert->firstFill(), std::optional(alert->firstPaintColor()));
+
+    alert->SeeThrough = seeThrough;
+    const QColor painted = rendered(*alert).pixelColor(2, 2);
+    const QColor fill = alert->firstPaintColor().toQColor();
+    // Both are rounded to whole bytes, the painted one premultiplied.
+    const auto near = [](int a, int b, int fuzz) { return qAbs(a - b) <= fuzz; };
+    QVERIFY2(near(painted.alpha(), fill.alpha(), 1) && near(painted.red(), fill.red(), 2)
+                 && near(painted.green(), fill.green(), 2) && near(painted.blue(), fill.blue(), 2),
+             qPrintable(QStringLiteral("painted %1, first fill %2")
+                            .arg(painted.name(QColor::HexArgb), fill.name(QColor::HexArgb))));
 }
 
 void WinAlertTest::closeHint_data()
