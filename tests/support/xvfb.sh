@@ -18,9 +18,11 @@ wait_for() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; $1 is a scratch folder,
-# $2 the screen's size (1280x800 unless given).
+# $2 the screen's size (1280x800 unless given). Fails when no display comes:
+# what runs next would otherwise go on with an empty DISPLAY. On a loaded
+# machine the server's start (its keymap compiled) can take a while.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>/dev/null &
-  wait_for 10 test -s "$1/display"
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  wait_for 30 test -s "$1/display" || { cat "$1/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(cat "$1/display")"
 }
