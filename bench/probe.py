@@ -11,9 +11,16 @@
 #   probe.py band PID SECONDS
 #       Starts the countdown that PID's main window has set (Return, typed on
 #       the window after a Shift) and prints the milliseconds from the
-#       countdown's end to the first pixels of the band on screen. The program
-#       ends an N-second countdown N - 1 seconds after its start (it shows
-#       N - 1 at once).
+#       countdown's end to the first pixels of the band on screen: the screen
+#       beside the main window, across the middle where the band lies, is no
+#       longer the black of the root. The program ends an N-second countdown
+#       N - 1 seconds after its start (it shows N - 1 at once); the end is
+#       counted from the Return, which the program can only handle later.
+#
+# Every poll costs only a few round trips to the server: the program's
+# windows are looked for among the window manager's clients, not through the
+# whole tree of windows (hundreds with openbox, 40 ms a walk), and the band is
+# seen on one pixel of the screen.
 import subprocess
 import sys
 import time
@@ -24,7 +31,7 @@ from Xlib.ext import xtest
 
 POLL_S = 0.001
 MAIN_MIN_SIZE = (100, 50)
-BAND_HEIGHT = 200
+BLACK = b"\0\0\0"
 KEY_SETTLE_S = 0.5
 
 
@@ -37,29 +44,20 @@ class Screen:
         self.display = display.Display()
         self.root = self.display.screen().root
         self.pid_atom = self.display.intern_atom("_NET_WM_PID")
+        self.clients_atom = self.display.intern_atom("_NET_CLIENT_LIST")
 
     def windows_of(self, pid):
-        """The viewable top-level windows of a process, under their frames."""
+        """The viewable windows of a process that the window manager manages."""
+        clients = self.root.get_full_property(self.clients_atom, X.AnyPropertyType)
         found = []
-
-        def walk(window, depth):
+        for client in clients.value if clients else []:
+            window = self.display.create_resource_object("window", client)
             try:
-                children = window.query_tree().children
+                owner = window.get_full_property(self.pid_atom, X.AnyPropertyType)
+                if owner and owner.value[0] == pid and window.get_attributes().map_state == X.IsViewable:
+                    found.append(window)
             except XError:
-                return
-            for child in children:
-                try:
-                    if child.get_attributes().map_state != X.IsViewable:
-                        continue
-                    owner = child.get_full_property(self.pid_atom, X.AnyPropertyType)
-                except XError:
-                    continue
-                if owner and owner.value[0] == pid:
-                    found.append(child)
-                elif depth < 3:
-                    walk(child, depth + 1)
-
-        walk(self.root, 0)
+                continue
         return found
 
     def window_of(self, pid, fits):
@@ -85,12 +83,23 @@ class Screen:
         return pixels != pixels[:step] * (len(pixels) // step)
 
 
+    def frame_of(self, window):
+        """The window's outer rectangle on the screen, its frame's if it has one."""
+        outer = window
+        while True:
+            parent = outer.query_tree().parent
+            if parent == self.root:
+                break
+            outer = parent
+        geometry = outer.get_geometry()
+        return geometry.x, geometry.y, geometry.width + 2 * geometry.border_width, geometry.height + 2 * geometry.border_width
+
+    def pixel(self, x, y):
+        return self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data[:3]
+
+
 def is_main(width, height):
-    return width >= MAIN_MIN_SIZE[0] and height >= MAIN_MIN_SIZE[1] and height != BAND_HEIGHT
-
-
-def is_band(width, height):
-    return height == BAND_HEIGHT
+    return width >= MAIN_MIN_SIZE[0] and height >= MAIN_MIN_SIZE[1]
 
 
 def wait_painted(screen, pid, fits, deadline_ms, on_mapped=lambda: None):
@@ -142,14 +151,23 @@ def band(pid, seconds):
     # which changes nothing, so that Return starts the countdown at once.
     type_key(d, "Shift_L")
     time.sleep(KEY_SETTLE_S)
+    # A point of the band's middle row that the main window leaves black.
+    width = d.screen().width_in_pixels
+    left, top, outer_width, _ = screen.frame_of(main)
+    x = 0 if left > 0 else min(left + outer_width, width - 1)
+    y = d.screen().height_in_pixels // 2
+    if screen.pixel(x, y) != BLACK:
+        print(f"probe: the screen at ({x}, {y}) is not black before the band", file=sys.stderr)
+        return 1
     type_key(d, "Return")
     end = now_ms() + (seconds - 1) * 1000
-    shown = wait_painted(screen, pid, is_band, end + 10000)
-    if shown is None:
-        print(f"probe: no band from {pid}", file=sys.stderr)
-        return 1
-    print(round(shown - end))
-    return 0
+    while now_ms() < end + 10000:
+        if screen.pixel(x, y) != BLACK:
+            print(round(now_ms() - end, 1))
+            return 0
+        time.sleep(POLL_S)
+    print(f"probe: no band from {pid}", file=sys.stderr)
+    return 1
 
 
 def main(argv):
