@@ -219,6 +219,8 @@ private:
     platform::SoundClip* chosenClip() const;
     void prepareAlarm();
     void releaseAlarm();
+    void prepareAlarmSound();
+    void releaseAlarmSound();
     void alignNextTick();
     void slideIn(int L, int d);
     void slideOut(int L, int d);

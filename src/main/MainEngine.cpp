@@ -148,9 +148,24 @@ void Main::timeUp()
     ZRButtonPause->setVisible(false);
     // The band is the window the sequence leaves active, whichever window
     // the desktop gets round to activating first.
-    WinAlert::instance().activate();
+    WinAlert::present();
     // The sound plays: what was kept ready for it goes once it has played.
-    releaseAlarm();
+    releaseAlarmSound();
+}
+
+// What time-up shows and plays is made ready before it: the sound while
+// counting, and in the last second its device and the band.
+void Main::prepareAlarm()
+{
+    prepareAlarmSound();
+    if (TimerTime->mode() == platform::Timer::Multiple && timeUpAtNextTick())
+        WinAlert::prepare();
+}
+
+void Main::releaseAlarm()
+{
+    releaseAlarmSound();
+    WinAlert::discardPrepared();
 }
 
 void Main::ZRButtonStart_Start()

@@ -215,11 +215,18 @@ void Window::show()
     widget_->raise();
 }
 
+// Once per native window: a window made ahead of its showing is shown
+// without a round trip to the display.
 void Window::applyFirstFill()
 {
     xcb_connection_t* c = x11::connection();
-    if (firstFill_ && c)
-        x11::setBackground(c, xcb_window_t(widget_->winId()), firstFill_->toQColor());
+    if (!firstFill_ || !c)
+        return;
+    const WId native = widget_->winId();
+    if (native == filledNativeWindow_)
+        return;
+    x11::setBackground(c, xcb_window_t(native), firstFill_->toQColor());
+    filledNativeWindow_ = native;
 }
 
 void Window::activate()
@@ -448,6 +455,22 @@ void Window::installShortcuts()
 
 void Window::dispatchOpen()
 {
+    runOpenEvent();
+    if (!closing_)
+        show();
+}
+
+void Window::dispatchOpenUnshown()
+{
+    runOpenEvent();
+    if (!closing_) {
+        widget_->winId();
+        applyFirstFill();
+    }
+}
+
+void Window::runOpenEvent()
+{
     for (Control* control : std::as_const(controls_))
         control->dispatchOpen();
     // A failing open event still leaves a window the user can see and close.
@@ -455,8 +478,6 @@ void Window::dispatchOpen()
         application->guarded([this] { opened(); });
     else
         opened();
-    if (!closing_)
-        show();
 }
 
 void Window::dispatchPaint(Graphics& g)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <qwindowdefs.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,7 +69,11 @@ public:
 
     // The colour the window system shows in the window from its showing until
     // its first paint arrives, where it would otherwise show black.
-    void setFirstFill(Color color) { firstFill_ = color; }
+    void setFirstFill(Color color)
+    {
+        firstFill_ = color;
+        filledNativeWindow_ = 0;
+    }
     std::optional<Color> firstFill() const { return firstFill_; }
 
     // Shows the window, restored when it was minimised, in front of the others.
@@ -116,6 +121,9 @@ public:
 
     // Runs the window's events; the widget and tests deliver them this way.
     void dispatchOpen();
+    // The open event without the showing: the window is made on the display
+    // but not shown, so that showing it later only has it mapped.
+    void dispatchOpenUnshown();
     void dispatchPaint(Graphics& g);
     bool dispatchKeyDown(const QString& key);
     bool dispatchMouseDown(int x, int y);
@@ -153,6 +161,7 @@ private:
     void addControl(Control* control);
     void removeControl(Control* control);
     void handleClose();
+    void runOpenEvent();
     void resizeTo(int width, int height);
     void handleResize(int dw, int dh);
     void installShortcuts();
@@ -174,6 +183,7 @@ private:
     Color background_{255, 255, 255, 0};
     bool hasBackground_ = true;
     std::optional<Color> firstFill_;
+    WId filledNativeWindow_ = 0; // the native window the first fill was set on
     bool floating_ = false;
     bool movableByBackground_ = false;
     bool closing_ = false;
@@ -187,21 +197,25 @@ private:
 // One instance per window class: instance() makes and opens one when none
 // exists; existing() never does, so a callback cannot re-create a closed window.
 // alive() is the instance until it is gone, also while its close event runs.
+// prepared() makes one opened but not shown, to be shown later by instance().
 template <class T>
 class SingleInstance {
 public:
-    static T& instance()
-    {
-        if (!existing()) {
-            current_ = new T();
-            current_->dispatchOpen();
-        }
-        return *current_;
-    }
+    static T& instance() { return made(&Window::dispatchOpen); }
+    static T& prepared() { return made(&Window::dispatchOpenUnshown); }
     static T* existing() { return current_ && !current_->isClosed() ? current_.data() : nullptr; }
     static T* alive() { return current_.data(); }
 
 private:
+    static T& made(void (Window::*open)())
+    {
+        if (!existing()) {
+            current_ = new T();
+            (current_.data()->*open)();
+        }
+        return *current_;
+    }
+
     static inline QPointer<T> current_;
 };
 

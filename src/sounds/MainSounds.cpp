@@ -40,12 +40,12 @@ void Main::SubSoundSelect(qint64 index)
 {
     if (SoundClip)
         SoundClip->stop();
-    releaseAlarm();
+    releaseAlarmSound();
     const bool known = dicSounds.isPosition(index);
     LabelSound->Text = known ? dicSounds.name(index) : Cons_None();
     SoundSelect = known ? index : -1;
     LabelSound->invalidate();
-    prepareAlarm();
+    prepareAlarmSound();
 }
 
 void Main::SubSoundPlay(bool play)
@@ -71,7 +71,7 @@ platform::SoundClip* Main::chosenClip() const
 // second the device is opened: at time-up the band then waits for neither,
 // and the sound starts as soon as it can. The device opens no earlier: an
 // open one wakes the machine all the time.
-void Main::prepareAlarm()
+void Main::prepareAlarmSound()
 {
     platform::SoundClip* alarm = chosenClip();
     if (!alarm || TimerTime->mode() != Timer::Multiple)
@@ -81,7 +81,7 @@ void Main::prepareAlarm()
         alarm->openOutput();
 }
 
-void Main::releaseAlarm()
+void Main::releaseAlarmSound()
 {
     if (platform::SoundClip* alarm = chosenClip())
         alarm->release();

@@ -87,6 +87,32 @@ WinAlert::WinAlert()
     connect(TimerSize, &Timer::action, this, &WinAlert::TimerSize_Action);
 }
 
+void WinAlert::prepare()
+{
+    if (existing())
+        return;
+    WinAlert& band = prepared();
+    band.TimerShow->setMode(Timer::Off);
+    band.TimerSize->setMode(Timer::Off);
+}
+
+void WinAlert::present()
+{
+    WinAlert& band = instance();
+    if (!band.isVisible()) {
+        band.TimerShow->setMode(Timer::Single);
+        band.TimerSize->setMode(Timer::Multiple);
+    }
+    band.activate();
+}
+
+void WinAlert::discardPrepared()
+{
+    WinAlert* band = existing();
+    if (band && !band->isVisible())
+        band->close();
+}
+
 void WinAlert::TimerShow_Action()
 {
     TimeToClose = true;

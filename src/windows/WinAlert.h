@@ -36,6 +36,15 @@ public:
     static QString Cons_Msg(const QString& language = QString());
     static QString Cons_Close(const QString& language = QString());
 
+    // Made in the countdown's last second, the band is ready on the display,
+    // unshown and waiting: at time-up showing it is only its mapping.
+    static void prepare();
+    // Shows the band made ahead, or a new one, and activates it; the wait
+    // before a click or Escape is taken starts now.
+    static void present();
+    // Closes the band made ahead when its countdown did not end.
+    static void discardPrepared();
+
     // The colour the band's paint lays under its texts, background included.
     platform::Color firstPaintColor() const;
 

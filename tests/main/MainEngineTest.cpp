@@ -33,7 +33,7 @@ struct ShownRecorder {
         const qint64 figure = f.shownSeconds();
         if (allFigures().value(allFigures().size() - 1, -2) != figure)
             stretches.last().append(Shown{figure, f.time.nowMs() - stretchStart});
-        if (timeUpAt < 0 && WinAlert::existing())
+        if (timeUpAt < 0 && MainFixture::bandShown())
             timeUpAt = f.time.nowMs();
     }
 
@@ -117,11 +117,11 @@ void MainEngineTest::countdown()
 
     f.time.advance((timeUpTick - 1) * kSecond + MainFixture::kTurn);
     QVERIFY(f.ticking());
-    QVERIFY(!WinAlert::existing());
+    QVERIFY(!MainFixture::bandShown());
     f.time.advance(kSecond);
     QVERIFY(!f.ticking());
     QCOMPARE(f.main.TimerValue, 0);
-    QVERIFY(WinAlert::existing());
+    QVERIFY(MainFixture::bandShown());
     QVERIFY(f.main.ZRButtonStart->IsStarted);
 }
 
@@ -206,7 +206,7 @@ void MainEngineTest::everySecondShowsOnceOnTheRealClock()
     connect(main.TimerTime, &platform::Timer::action, this, look);
     main.SubStart();
     look();
-    QTRY_VERIFY_WITH_TIMEOUT(WinAlert::existing(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainFixture::bandShown(), 10000);
     QCOMPARE(figures, countdownFrom(2));
     const QList<platform::Window*> open = platform::Window::openWindows();
     for (platform::Window* window : open)
@@ -311,7 +311,7 @@ void MainEngineTest::timeUpLeavesTheTimeUpState()
     QVERIFY(f.main.winActive);
     QVERIFY(f.main.isVisible());
     QVERIFY(!f.main.isMinimized());
-    QVERIFY(WinAlert::existing());
+    QVERIFY(MainFixture::bandShown());
     QVERIFY(f.main.ZRButtonStart->IsStarted);
     f.time.advance(10 * kSecond);
     QCOMPARE(f.main.TimerValue, 0); // the display stays frozen at the end
@@ -330,7 +330,7 @@ void MainEngineTest::timeUpEffectsInOrder()
                                  .arg(f.main.TimerValue)
                                  .arg(f.main.winActive)
                                  .arg(f.main.ZRButtonPause->visible())
-                                 .arg(WinAlert::existing() != nullptr)
+                                 .arg(MainFixture::bandShown())
                                  .arg(alarm->prepared && alarm->outputOpen);
     };
     f.setDuration(0, 0, 2);
@@ -344,7 +344,7 @@ void MainEngineTest::timeUpEffectsInOrder()
     QCOMPARE(alarm->plays, 1);
     QCOMPARE(alarm->volume, 50);
     QVERIFY(!f.main.ZRButtonPause->visible());
-    QVERIFY(WinAlert::existing());
+    QVERIFY(MainFixture::bandShown());
 
     f.main.SubStop();
     QVERIFY(!alarm->isPlaying());
@@ -360,8 +360,8 @@ void MainEngineTest::theAlarmIsReadyForTheEnd_data()
 }
 
 // The chosen sound is decoded from the start on and its device opened for
-// the last second only: an open device keeps the machine awake. Once the
-// alarm plays, nothing more is kept for it.
+// the last second only: an open device keeps the machine awake. The band is
+// made then too, unshown. Once the alarm plays, nothing more is kept for it.
 void MainEngineTest::theAlarmIsReadyForTheEnd()
 {
     QFETCH(qint64, seconds);
@@ -379,13 +379,17 @@ void MainEngineTest::theAlarmIsReadyForTheEnd()
     if (outputOpensAt > 0) {
         f.time.advance(outputOpensAt - 1);
         QVERIFY(!alarm->outputOpen);
+        QVERIFY(!WinAlert::existing());
         f.time.advance(1);
     }
     QVERIFY(alarm->outputOpen);
     QVERIFY(alarm->prepared);
+    QVERIFY(WinAlert::existing());
+    QVERIFY(!MainFixture::bandShown());
     QCOMPARE(alarm->plays, 0);
 
     f.time.advance(kSecond + MainFixture::kTurn);
+    QVERIFY(MainFixture::bandShown());
     QCOMPARE(alarm->plays, 1);
     QVERIFY(!alarm->prepared);
     QVERIFY(!alarm->outputOpen);
@@ -465,6 +469,9 @@ void MainEngineTest::aPauseOrAStopReleasesTheAlarm()
     }
     QCOMPARE(alarm->prepared, prepared);
     QCOMPARE(alarm->outputOpen, outputOpen);
+    // The band made for the last second goes with the device, unseen.
+    QCOMPARE(WinAlert::existing() != nullptr, outputOpen);
+    QVERIFY(!MainFixture::bandShown());
 }
 
 void MainEngineTest::stopFromEveryState_data()

@@ -157,7 +157,7 @@ void MainWindowSetupTest::closingTakesTheBandAlong()
     f.setDuration(0, 0, 1);
     f.main.SubStart();
     f.time.advance(2000);
-    QVERIFY(WinAlert::existing());
+    QVERIFY(MainFixture::bandShown());
     f.main.close();
     QVERIFY(!WinAlert::existing());
 }

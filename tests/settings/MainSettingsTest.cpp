@@ -261,7 +261,7 @@ private slots:
         }
         if (before == QLatin1String("paused"))
             f.main.SubPause();
-        QCOMPARE(WinAlert::existing() != nullptr, before == QLatin1String("time-up"));
+        QCOMPARE(MainFixture::bandShown(), before == QLatin1String("time-up"));
         if (minimised)
             f.main.widget()->showMinimized();
 

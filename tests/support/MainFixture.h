@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 #include "platform/VirtualScheduler.h"
+#include "windows/WinAlert.h"
 
 #include <QCoreApplication>
 
@@ -41,4 +42,10 @@ struct MainFixture {
 
     qint64 shownSeconds() const { return main.wholeSecondsLeft(); }
     bool ticking() const { return main.TimerTime->mode() == platform::Timer::Multiple; }
+    // The time-up band on screen, not the one made ready in the last second.
+    static bool bandShown()
+    {
+        const WinAlert* band = WinAlert::existing();
+        return band && band->isVisible();
+    }
 };
