@@ -46,6 +46,16 @@ Wide ceilDiv(Wide a, Wide b)
     return q;
 }
 
+// Whether text of this size on this baseline lies wholly above or below a
+// drum of this height, whatever the font: no glyph reaches more than a
+// quarter above its size over the baseline, nor half its size below, and its
+// edges' shading a pixel further. Such a row shows nothing, and its size
+// would cost a font of its own.
+bool outsideDrum(double baseline, double size, double height)
+{
+    return baseline + size / 2 + 1 <= 0 || baseline - size * 1.25 - 1 >= height;
+}
+
 } // namespace
 
 ZRValueScroll::ZRValueScroll(platform::Window& window, platform::Control* parent, const QString& name)
@@ -236,20 +246,21 @@ void ZRValueScroll::paint(platform::Graphics& g)
         last = r;
         if (r == -1) {
             const float size = float(10 - std::fabs(H / 2 - y) / 8);
-            if (size < 1)
-                continue; // too small to draw
+            if (size < 1 || outsideDrum(y, size, H))
+                continue; // too small to draw, or out of sight
             g.setBold(false);
             g.setTextSize(size);
             g.drawText(Header, (W - g.textWidth(Header)) / 2, y);
         } else if (r >= 0 && r <= maxValue) {
             const float size = float(TextSize - std::fabs(H / 2 - y) / 5);
-            if (size < 1)
-                continue; // too small to draw
+            const double n = (H / 2 - y - 4) / 30;
+            const double baseline = y + 4 + 2 * n * n * n;
+            if (size < 1 || outsideDrum(baseline, size, H))
+                continue; // too small to draw, or out of sight
             g.setBold(TextBold);
             g.setTextSize(size);
             const QString text = QString::number(qint64(r)).rightJustified(2, QLatin1Char('0'));
-            const double n = (H / 2 - y - 4) / 30;
-            g.drawText(text, (W - g.textWidth(text)) / 2, y + 4 + 2 * n * n * n);
+            g.drawText(text, (W - g.textWidth(text)) / 2, baseline);
         }
     }
 

@@ -22,14 +22,29 @@ Picture::Picture(QImage image) : image_(std::move(image))
     image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+namespace {
+// Reads PNG only: left to guess, Qt would first load every image format
+// plugin it has, to ask each whether it reads PNG.
+struct PngReader {
+    QBuffer buffer;
+    QImageReader reader;
+
+    explicit PngReader(const QByteArray& bytes)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+};
+} // namespace
+
 PicturePtr Picture::fromPng(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     // The header alone tells a PNG picture.
-    QImageReader header(&buffer, "PNG");
-    if (!header.canRead() || !header.size().isValid())
+    PngReader header(bytes);
+    if (!header.reader.canRead() || !header.reader.size().isValid())
         return nullptr;
     auto picture = std::make_shared<Picture>(QImage());
     picture->png_ = bytes;
@@ -46,9 +61,8 @@ void Picture::decodeKeptPng() const
 {
     if (png_.isEmpty())
         return;
-    QImage decoded;
-    decoded.loadFromData(png_, "PNG");
-    image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PngReader png(png_);
+    image_ = png.reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     png_.clear();
 }
 

@@ -345,7 +345,10 @@ void Window::setMenuBar(MenuBar* menuBar)
 {
     menuBar_ = menuBar;
     installShortcuts();
-    installGlobalMenuBar();
+    // Making even a bar that is not kept loads Qt's image plugins, for an icon
+    // of the bar's: the desktop's global bar does not need the window's first
+    // frame to wait for it.
+    afterNextFrame([this] { installGlobalMenuBar(); });
 }
 
 void Window::installGlobalMenuBar()

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPoint>
+#include <QPointer>
 
 using platform::Timer;
 
@@ -29,8 +30,15 @@ void Main::SubInitSounds()
     platform::MenuBar* bar = menuBar();
     platform::MenuItem* soundMenu = bar ? bar->find(QStringLiteral("FileSoundMenu")) : nullptr;
     platform::MenuItem* designEntry = bar ? bar->find(QStringLiteral("FileSoundItem"), 0) : nullptr;
-    if (soundMenu && designEntry)
-        fillSoundMenu(*soundMenu, *designEntry, dicSounds, Cons_None());
+    if (!soundMenu || !designEntry)
+        return;
+    fillSoundMenu(*soundMenu, *designEntry, dicSounds, Cons_None());
+    // The first frame shows only the chosen sound's name: the files are
+    // opened, to tell the entries that cannot play, once it is out.
+    afterNextFrame([this, soundMenu = QPointer<platform::MenuItem>(soundMenu)] {
+        if (soundMenu)
+            enableSoundEntries(*soundMenu, dicSounds);
+    });
 }
 
 // A position the catalogue does not hold (the first run's default with fewer
@@ -73,17 +81,22 @@ platform::SoundClip* Main::chosenClip() const
 // open one wakes the machine all the time.
 void Main::prepareAlarmSound()
 {
+    if (TimerTime->mode() != Timer::Multiple)
+        return;
     platform::SoundClip* alarm = chosenClip();
-    if (!alarm || TimerTime->mode() != Timer::Multiple)
+    if (!alarm)
         return;
     alarm->prepare();
     if (timeUpAtNextTick())
         alarm->openOutput();
 }
 
+// A clip not opened yet keeps nothing to give up.
 void Main::releaseAlarmSound()
 {
-    if (platform::SoundClip* alarm = chosenClip())
+    if (!dicSounds.isPosition(SoundSelect))
+        return;
+    if (platform::SoundClip* alarm = dicSounds.openedClip(SoundSelect))
         alarm->release();
 }
 

@@ -103,7 +103,7 @@ void loadSoundCatalogue(SoundList& sounds, const QString& soundsFolder)
         // A "|" in a file name makes the key name another file, normally absent.
         const QString path = folder.filePath(soundKeyFileName(key));
         if (isRegularFile(path))
-            sounds.insert(soundKeyDisplayName(key), platform::SoundClip::open(path));
+            sounds.insert(soundKeyDisplayName(key), path);
     }
 }
 
@@ -115,13 +115,19 @@ void fillSoundMenu(MenuItem& soundMenu, MenuItem& designEntry, const SoundList& 
     designEntry.setText(sounds.name(0));
     designEntry.setTag(qint64(0));
     designEntry.setChecked(false);
-    designEntry.setEnabled(isSoundEntryEnabled(designEntry, sounds));
-    for (qint64 i = 1; i < sounds.count(); ++i) {
-        MenuItem& entry = appendCopy(soundMenu, designEntry, sounds.name(i), i);
+    designEntry.setEnabled(true);
+    for (qint64 i = 1; i < sounds.count(); ++i)
+        appendCopy(soundMenu, designEntry, sounds.name(i), i);
+    appendSeparator(soundMenu);
+    appendCopy(soundMenu, designEntry, noneText, -1);
+}
+
+void enableSoundEntries(MenuItem& soundMenu, const SoundList& sounds)
+{
+    for (int i = 0; i < soundMenu.count(); ++i) {
+        MenuItem& entry = *soundMenu.item(i);
         entry.setEnabled(isSoundEntryEnabled(entry, sounds));
     }
-    appendSeparator(soundMenu);
-    appendCopy(soundMenu, designEntry, noneText, -1).setEnabled(true);
 }
 
 bool isSoundEntryEnabled(const MenuItem& entry, const SoundList& sounds)

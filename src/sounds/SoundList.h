@@ -7,23 +7,29 @@
 #include <vector>
 
 // The alarm-sound catalogue: display names in the order of first insertion,
-// each with its clip (or none, when the file could not be opened). Storing
-// under a name already present replaces that entry's clip.
+// each with the file of its clip. A clip is opened when it is first asked
+// for (opening decodes the file's first frame, which the start need not wait
+// for), once; none when the file could not be opened. Storing under a name
+// already present replaces that entry's file.
 class SoundList {
 public:
-    void insert(const QString& name, std::unique_ptr<platform::SoundClip> clip);
+    void insert(const QString& name, const QString& path);
     void clear() { entries_.clear(); }
 
     qint64 count() const { return qint64(entries_.size()); }
     bool isPosition(qint64 position) const { return position >= 0 && position < count(); }
     // The name and clip at a position; the position must be valid.
     QString name(qint64 position) const { return entries_.at(size_t(position)).name; }
-    platform::SoundClip* clip(qint64 position) const { return entries_.at(size_t(position)).clip.get(); }
+    platform::SoundClip* clip(qint64 position) const;
+    // The clip at a valid position if it has been opened, without opening it.
+    platform::SoundClip* openedClip(qint64 position) const { return entries_.at(size_t(position)).clip.get(); }
 
 private:
     struct Entry {
         QString name;
-        std::unique_ptr<platform::SoundClip> clip;
+        QString path;
+        mutable bool opened = false;
+        mutable std::unique_ptr<platform::SoundClip> clip;
     };
     std::vector<Entry> entries_;
 };

@@ -31,11 +31,13 @@ struct Step {
 };
 using Steps = QList<Step>;
 
-// One expected text of a paint.
+// One expected text of a paint; one wholly above or below the drum is not
+// drawn.
 struct TextRow {
     QString text;
     double size;
     double baseline;
+    bool outOfSight = false;
 };
 using TextRows = QList<TextRow>;
 
@@ -587,11 +589,11 @@ void ZRValueScrollTest::paintRowsAtPositions_data()
                          << TextRows{{"Minutes", 7.5, 20}, {"00", 17, 43.995}, {"01", 13, 62.976},
                                      {"02", 9, 77.690}, {"03", 5, 84.582}};
     QTest::newRow("s 40") << qint64(40)
-                          << TextRows{{"Minutes", 2.5, -20}, {"00", 9, 7.456}, {"01", 13, 24.303},
+                          << TextRows{{"Minutes", 2.5, -20, true}, {"00", 9, 7.456}, {"01", 13, 24.303},
                                       {"02", 17, 43.995}, {"03", 13, 62.976}, {"04", 9, 77.690},
                                       {"05", 5, 84.582}};
     QTest::newRow("s 50") << qint64(50)
-                          << TextRows{{"Minutes", 2.5, -20}, {"00", 7, 1.210}, {"01", 11, 15.302},
+                          << TextRows{{"Minutes", 2.5, -20, true}, {"00", 7, 1.210}, {"01", 11, 15.302},
                                       {"02", 15, 34.016}, {"03", 15, 53.797}, {"04", 11, 71.089},
                                       {"05", 7, 82.336}};
     // Between the table's positions the sizes are fractional, in single precision.
@@ -627,9 +629,14 @@ void ZRValueScrollTest::paintRowsAtPositions()
     rig.picker->dispatchPaint(g);
     QCOMPARE(opsAtBackground, 0);
 
-    // The ground, the whole drum, the rows, then the two ends of the drum again.
+    TextRows inSight;
+    TextRows outOfSight;
+    for (const TextRow& row : rows)
+        (row.outOfSight ? outOfSight : inSight).append(row);
+
+    // The ground, the whole drum, the rows in sight, then the two ends of the drum again.
     const auto& ops = g.ops();
-    QCOMPARE(ops.size(), 1 + 1 + rows.size() + 2);
+    QCOMPARE(ops.size(), 1 + 1 + inSight.size() + 2);
     QCOMPARE(ops[0].kind, QStringLiteral("rect"));
     const QList<QVector<double>> pictures = {
         {0, 0, 40, 80, 0, 0, 80, 160},
@@ -648,10 +655,10 @@ void ZRValueScrollTest::paintRowsAtPositions()
 
     RecordingGraphics measure(40, 80);
     measure.setFontName(QStringLiteral("System"));
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < inSight.size(); ++i) {
         const auto& op = ops[2 + i];
-        const TextRow& want = rows[i];
-        const bool header = i == 0;
+        const TextRow& want = inSight[i];
+        const bool header = want.text == rig.picker->Header;
         QCOMPARE(op.kind, QStringLiteral("text"));
         QCOMPARE(op.text, want.text);
         QCOMPARE(op.textSize, want.size);
@@ -664,6 +671,16 @@ void ZRValueScrollTest::paintRowsAtPositions()
         const double x = (40 - measure.textWidth(want.text)) / 2;
         QVERIFY2(std::abs(op.args[0] - x) < 1e-9, qPrintable(want.text));
     }
+
+    // Drawn, a row out of sight would change no pixel.
+    const QImage painted = g.image().copy();
+    platform::Graphics& canvas = g;
+    for (const TextRow& row : outOfSight) {
+        canvas.setBold(row.text != rig.picker->Header);
+        canvas.setTextSize(row.size);
+        canvas.drawText(row.text, (40 - canvas.textWidth(row.text)) / 2, row.baseline);
+    }
+    QCOMPARE(g.image(), painted);
 }
 
 void ZRValueScrollTest::paintDrawsOnlyVisibleRows_data()
@@ -685,8 +702,12 @@ void ZRValueScrollTest::paintDrawsOnlyVisibleRows_data()
         << 17 << 80 << qint64(200) << qint64(2000)
         << QStringList{"97", "98", "99", "100", "101", "102", "103"} << QList<double>{5, 9, 13, 17, 13, 9, 5};
     QTest::newRow("size 1 is drawn")
-        << 13 << 80 << qint64(59) << qint64(0) << QStringList{"Minutes", "00", "01", "02", "03"}
-        << QList<double>{7.5, 13, 9, 5, 1};
+        << 9 << 80 << qint64(59) << qint64(0) << QStringList{"Minutes", "00", "01", "02"}
+        << QList<double>{7.5, 9, 5, 1};
+    // 03 at size 2 lies wholly below the drum: it would cost a font for nothing.
+    QTest::newRow("a row out of sight is not drawn")
+        << 14 << 80 << qint64(59) << qint64(0) << QStringList{"Minutes", "00", "01", "02"}
+        << QList<double>{7.5, 14, 10, 6};
     QTest::newRow("size 0 is not drawn")
         << 12 << 80 << qint64(59) << qint64(0) << QStringList{"Minutes", "00", "01", "02"}
         << QList<double>{7.5, 12, 8, 4};

@@ -55,6 +55,17 @@ QList<qint64> countdownFrom(qint64 first)
         figures << figure;
     return figures;
 }
+
+// The fake behind a sound of the catalogue, opened now as the window opens
+// it after its first frame, or at its first need.
+FakeSoundClip* openedSound(MainFixture& f, const QString& name)
+{
+    for (qint64 i = 0; i < f.main.dicSounds.count(); ++i) {
+        if (f.main.dicSounds.name(i) == name)
+            return dynamic_cast<FakeSoundClip*>(f.main.dicSounds.clip(i));
+    }
+    return nullptr;
+}
 } // namespace
 
 class MainEngineTest : public QObject {
@@ -321,7 +332,7 @@ void MainEngineTest::timeUpEffectsInOrder()
 {
     FakeSoundClips sounds;
     MainFixture f;
-    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3")); // the first run's sound
+    FakeSoundClip* alarm = openedSound(f, QStringLiteral("Ripple")); // the first run's sound
     QVERIFY(alarm);
     QString whenTheAlarmStarts;
     alarm->onPlay = [&] {
@@ -368,7 +379,7 @@ void MainEngineTest::theAlarmIsReadyForTheEnd()
     QFETCH(int, outputOpensAt);
     FakeSoundClips sounds;
     MainFixture f;
-    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3"));
+    FakeSoundClip* alarm = openedSound(f, QStringLiteral("Ripple"));
     QVERIFY(alarm);
     f.settle();
     f.setDuration(0, 0, seconds);
@@ -412,8 +423,8 @@ void MainEngineTest::aNewChoiceIsMadeReadyInstead()
     QFETCH(bool, outputOpen);
     FakeSoundClips sounds;
     MainFixture f;
-    FakeSoundClip* former = sounds.clip(QStringLiteral("Ripple.mp3"));
-    FakeSoundClip* chosen = sounds.clip(QStringLiteral("Bells.mp3"));
+    FakeSoundClip* former = openedSound(f, QStringLiteral("Ripple"));
+    FakeSoundClip* chosen = openedSound(f, QStringLiteral("Bells"));
     QVERIFY(former && chosen);
     f.settle();
     f.setDuration(0, 0, 5);
@@ -451,7 +462,7 @@ void MainEngineTest::aPauseOrAStopReleasesTheAlarm()
     QFETCH(bool, outputOpen);
     FakeSoundClips sounds;
     MainFixture f;
-    FakeSoundClip* alarm = sounds.clip(QStringLiteral("Ripple.mp3"));
+    FakeSoundClip* alarm = openedSound(f, QStringLiteral("Ripple"));
     QVERIFY(alarm);
     f.settle();
     f.setDuration(0, 0, 5);

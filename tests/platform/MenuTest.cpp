@@ -3,6 +3,9 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 
+#include <QChildEvent>
+#include <QWidget>
+
 using platform::MenuBar;
 using platform::MenuItem;
 
@@ -21,6 +24,24 @@ protected:
     }
 };
 
+// Counts the widgets made inside a window, and how many there were at its
+// first paint.
+class ChildWidgets : public QObject {
+public:
+    int made = 0;
+    int atFirstPaint = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++made;
+        if (event->type() == QEvent::Paint && atFirstPaint < 0)
+            atFirstPaint = made;
+        return false;
+    }
+};
+
 MenuItem& add(MenuItem& parent, const QString& name, const QString& text = QStringLiteral("x"))
 {
     return parent.append(std::make_unique<MenuItem>(name, text));
@@ -36,6 +57,7 @@ private slots:
     void aDisabledItemRunsNoHandler();
     void itemSetEntriesShareOneHandler();
     void aSharedBarActsTheSameFromEveryWindow();
+    void theDesktopsBarWaitsForTheFirstFrame();
 };
 
 void MenuTest::findsByNameAndIndexAcrossTheTree()
@@ -132,6 +154,22 @@ void MenuTest::aSharedBarActsTheSameFromEveryWindow()
     QCOMPARE(runs, 1);
     unrelated.chooseMenuItem(start);
     QCOMPARE(runs, 1);
+}
+
+// Making Qt's bar, even one the desktop does not take, loads its image
+// plugins: the window's first frame does not wait for it.
+void MenuTest::theDesktopsBarWaitsForTheFirstFrame()
+{
+    MenuBar bar;
+    add(add(bar, QStringLiteral("FileMenu")), QStringLiteral("FileStart"));
+    MenuWindow window;
+    ChildWidgets children;
+    window.widget()->installEventFilter(&children);
+    window.setMenuBar(&bar);
+    window.show();
+    QTRY_VERIFY(children.atFirstPaint >= 0);
+    QCOMPARE(children.atFirstPaint, 0);
+    QTRY_COMPARE(children.made, 1);
 }
 
 ZR_TEST_MAIN(MenuTest)

@@ -5,6 +5,9 @@
 
 #include <QBuffer>
 
+#include <cstring>
+#include <link.h>
+
 using platform::Color;
 using platform::Picture;
 
@@ -28,11 +31,27 @@ QByteArray pngOf(const QImage& image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// The image-format plugins mapped into the process.
+int imagePluginsLoaded()
+{
+    int count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::strstr(info->dlpi_name, "/imageformats/"))
+                ++*static_cast<int*>(found);
+            return 0;
+        },
+        &count);
+    return count;
+}
 } // namespace
 
 class PictureTest : public QObject {
     Q_OBJECT
 private slots:
+    // First, before anything else of the process could load a plugin.
+    void readingPngLoadsNoImagePlugin();
     void newPicturesStartByKind();
     void maskGreyGivesCoverage_data();
     void maskGreyGivesCoverage();
@@ -45,6 +64,21 @@ private slots:
     void copyTakesThePixelsAndTheResolution_data();
     void copyTakesThePixelsAndTheResolution();
 };
+
+// Left to guess the format, Qt loads every image-format plugin it has before
+// its own PNG reader answers; the pictures of the first frame need none.
+void PictureTest::readingPngLoadsNoImagePlugin()
+{
+    if (imagePluginsLoaded() > 0)
+        QSKIP("an image-format plugin was loaded before the test");
+    // threeByTwo(), written without Qt, whose writer loads the plugins.
+    const auto picture = Picture::fromBase64Png(
+        "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAI0lEQVR42mNgOCH3X6NH7n9AgNx/hpQTFf97eir+"
+        "bwmo+A8AmHcNIck5rnoAAAAASUVORK5CYII=");
+    QVERIFY(picture);
+    QCOMPARE(picture->image().pixel(2, 1), threeByTwo().pixel(2, 1));
+    QCOMPARE(imagePluginsLoaded(), 0);
+}
 
 void PictureTest::newPicturesStartByKind()
 {

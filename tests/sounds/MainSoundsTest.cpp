@@ -110,11 +110,15 @@ void MainSoundsTest::cleanupTestCase()
     platform::setPopUpChooser(nullptr);
 }
 
+// The first frame shows the chosen sound's name only: the files are opened,
+// and the entries that cannot play told apart, once it is out.
 void MainSoundsTest::opensWithTheBundlesSoundsInTheFileMenu()
 {
     QCOMPARE(main().dicSounds.count(), qint64(kSounds.size()));
     const MenuItem* soundMenu = main().menuBar()->find(QStringLiteral("FileSoundMenu"));
     QVERIFY(soundMenu);
+    QVERIFY(fakes_.opened.isEmpty());
+    QTRY_COMPARE(fakes_.opened.size(), kSounds.size());
     QStringList expected;
     for (const QString& name : kSounds)
         expected.append(name == QLatin1String("Chime") ? name + " disabled" : name);

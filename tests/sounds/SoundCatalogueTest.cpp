@@ -40,15 +40,22 @@ struct SoundMenu {
     SoundMenu() { designEntry.setIndex(0); }
 };
 
-// A catalogue of the given names; a name starting with "!" has no clip.
+// A catalogue of the given names, each clip from the file "NAME.mp3"; a name
+// starting with "!" has a file that fails to open.
 void fill(SoundList& sounds, const QStringList& names)
 {
+    for (const QString& name : names)
+        sounds.insert(name.startsWith(QLatin1Char('!')) ? name.mid(1) : name, name + QStringLiteral(".mp3"));
+}
+
+QStringList failingFiles(const QStringList& names)
+{
+    QStringList files;
     for (const QString& name : names) {
         if (name.startsWith(QLatin1Char('!')))
-            sounds.insert(name.mid(1), nullptr);
-        else
-            sounds.insert(name, std::make_unique<FakeSoundClip>(name));
+            files.append(name + QStringLiteral(".mp3"));
     }
+    return files;
 }
 
 QStringList namesOf(const SoundList& sounds)
@@ -187,13 +194,17 @@ void SoundCatalogueTest::loadsTheFolderOnce()
     loadSoundCatalogue(sounds, folder.path());
 
     QCOMPARE(namesOf(sounds), names);
-    QStringList fromFiles;
-    for (qint64 i = 0; i < sounds.count(); ++i) {
-        const auto* clip = dynamic_cast<FakeSoundClip*>(sounds.clip(i));
-        fromFiles.append(clip ? QFileInfo(clip->path).fileName() : QString());
+    // The files are opened when their clips are first asked for, once.
+    QVERIFY(fakes.opened.isEmpty());
+    for (int pass = 0; pass < 2; ++pass) {
+        QStringList fromFiles;
+        for (qint64 i = 0; i < sounds.count(); ++i) {
+            const auto* clip = dynamic_cast<FakeSoundClip*>(sounds.clip(i));
+            fromFiles.append(clip ? QFileInfo(clip->path).fileName() : QString());
+        }
+        QCOMPARE(fromFiles, clipFiles);
     }
-    QCOMPARE(fromFiles, clipFiles);
-    QCOMPARE(QSet<QString>(fakes.opened.begin(), fakes.opened.end()).size(), fakes.opened.size());
+    QCOMPARE(fakes.opened.size(), clipFiles.size());
 }
 
 void SoundCatalogueTest::aMissingFolderGivesAnEmptyCatalogue()
@@ -238,6 +249,8 @@ void SoundCatalogueTest::takesOnlyRegularFilesAsSounds()
     loadSoundCatalogue(sounds, folder.path());
 
     QCOMPARE(namesOf(sounds), names);
+    for (qint64 i = 0; i < sounds.count(); ++i)
+        sounds.clip(i);
     QCOMPARE(fakes.opened.size(), names.size());
 }
 
@@ -268,6 +281,7 @@ void SoundCatalogueTest::laysOutTheSoundMenu()
 {
     QFETCH(QStringList, sounds);
     QFETCH(QStringList, entries);
+    FakeSoundClips fakes(failingFiles(sounds));
     SoundList catalogue;
     fill(catalogue, sounds);
     SoundMenu menu;
@@ -275,6 +289,9 @@ void SoundCatalogueTest::laysOutTheSoundMenu()
     menu.designEntry.setChecked(true);
 
     fillSoundMenu(menu.menu, menu.designEntry, catalogue, QStringLiteral("Aucun"));
+    // Filling opens no file: the entries are told apart afterwards.
+    QVERIFY(fakes.opened.isEmpty());
+    enableSoundEntries(menu.menu, catalogue);
 
     QCOMPARE(describe(menu.menu), entries);
 }

@@ -1,13 +1,13 @@
 #include "Canvas.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -29,22 +29,42 @@ QImage blank(int width, int height)
     return image;
 }
 
+namespace {
+
+void appendToBytes(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+} // namespace
+
 QByteArray pngBytes(const QImage& image)
 {
-    // Straight-alpha ARGB32 makes Qt write plain 8-bit RGBA, whatever the
-    // picture holds, so every file has the same layout.
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    out.setDotsPerMeterX(kDotsPerMeter);
-    out.setDotsPerMeterY(kDotsPerMeter);
+    // Plain 8-bit RGBA with straight alpha, whatever the picture holds, so
+    // every file has the same layout.
+    const QImage out = image.convertToFormat(QImage::Format_RGBA8888);
 
+    // libpng itself rather than Qt's writer, for the choice of row filters:
+    // the program decodes its pictures as it starts, and a Paeth row costs
+    // it several times what a None, Sub or Up row does.
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Qt's PNG writer takes 0..100 here (not zlib's 0..9); 100 is smallest.
-    writer.setCompression(100);
-    if (!writer.write(out))
-        throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("PNG encoding failed");
+    }
+    png_set_write_fn(png, &bytes, appendToBytes, nullptr);
+    png_set_IHDR(png, info, png_uint_32(out.width()), png_uint_32(out.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, kDotsPerMeter, kDotsPerMeter, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < out.height(); ++y)
+        png_write_row(png, out.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 
