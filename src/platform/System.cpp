@@ -25,6 +25,12 @@ std::optional<bool>& darkOverride()
     return value;
 }
 
+std::optional<bool>& compositorOverride()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
 std::optional<Qt::KeyboardModifiers>& eventModifiers()
 {
     static std::optional<Qt::KeyboardModifiers> value;
@@ -84,6 +90,8 @@ void setScreensForTesting(std::optional<QList<Screen>> screens)
 
 bool hasCompositor()
 {
+    if (compositorOverride())
+        return *compositorOverride();
     xcb_connection_t* connection = x11::connection();
     if (!connection)
         return false;
@@ -102,6 +110,11 @@ bool isDarkAppearance()
         return *darkOverride();
     const QPalette palette = QGuiApplication::palette();
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+void setCompositorForTesting(std::optional<bool> present)
+{
+    compositorOverride() = present;
 }
 
 void setDarkAppearanceForTesting(std::optional<bool> dark)

@@ -32,6 +32,7 @@ bool isDarkAppearance();
 // Whether a compositing manager runs on the X11 screen (it owns the
 // _NET_WM_CM_S0 selection): without one, see-through windows show black.
 bool hasCompositor();
+void setCompositorForTesting(std::optional<bool> present);
 void setDarkAppearanceForTesting(std::optional<bool> dark);
 
 // The desktop's colour for text on a window.

@@ -148,10 +148,13 @@ void WinAlert::opened()
     // the desktop activates after it; only another program takes it away.
     setKeepsActivation(true);
     setFloating(true);
-    setOpaque(false);
+    SeeThrough = platform::hasCompositor();
+    // Without a compositor nothing shows through, and an opaque window is
+    // the same to the eye: it is also quicker for the window manager to take
+    // on, which makes the band appear sooner.
+    setOpaque(!SeeThrough);
     setBackgroundColor(kOpenBackground);
     TextSize = kFirstTextSize;
-    SeeThrough = platform::hasCompositor();
     // Shown at once, the band's first paint follows a little later: until
     // then the window system shows the colour that paint begins with.
     setFirstFill(firstPaintColor());

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 using platform::Color;
@@ -342,14 +343,19 @@ void WinAlertTest::firstFillIsThePaintsColour_data()
     QTest::newRow("no compositor") << false;
 }
 
+// A band is see-through only where a compositor shows what lies behind it;
+// either way the window system's first fill is what its paint begins with.
 void WinAlertTest::firstFillIsThePaintsColour()
 {
     QFETCH(bool, seeThrough);
     VirtualScheduler time;
+    platform::setCompositorForTesting(seeThrough);
+    const auto noCompositor = qScopeGuard([] { platform::setCompositorForTesting(std::nullopt); });
     OpenBand alert;
+    QCOMPARE(alert->SeeThrough, seeThrough);
+    QCOMPARE(alert->widget()->testAttribute(Qt::WA_TranslucentBackground), seeThrough);
     QCOMPARE(alert->firstFill(), std::optional(alert->firstPaintColor()));
 
-    alert->SeeThrough = seeThrough;
     const QColor painted = rendered(*alert).pixelColor(2, 2);
     const QColor fill = alert->firstPaintColor().toQColor();
     // Both are rounded to whole bytes, the painted one premultiplied.
