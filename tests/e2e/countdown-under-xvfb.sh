@@ -39,6 +39,11 @@ other_is_active() {
   [ "$(xdotool getactivewindow)" = "$other" ]
 }
 echo "activating another program"; wait_for 20 other_is_active
+# The band is made in the countdown's last second, not shown: it shows at the
+# end. Made that early, it is found unmapped.
+band_made() { band=$(window_of_height 200 "mapped or not"); }
+echo "waiting for the band to be made"; wait_for 20 band_made
+xwininfo -id "$band" | grep -q IsUnMapped || { echo "the band showed before the end" >&2; exit 1; }
 echo "waiting for the band"; wait_for 20 band_shown
 sleep 2.5 # the band's wait is 1.5 s: it must outlast it unclicked
 xwininfo -id "$band" | grep -q IsViewable || { echo "the band went by itself" >&2; exit 1; }

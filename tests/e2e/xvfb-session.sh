@@ -18,15 +18,17 @@ wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
 
-# The program's visible window of that content size (a width of [0-9]* takes any).
+# The program's visible window of that content size (a width of [0-9]* takes
+# any); with a third argument "mapped or not", also one not shown.
 window_of_size() {
-  local w
-  for w in $(xdotool search --onlyvisible --class zrtimer); do
+  local w shown=--onlyvisible
+  [ "${3:-}" = "mapped or not" ] && shown=
+  for w in $(xdotool search $shown --class zrtimer); do
     xdotool getwindowgeometry "$w" | grep -q "Geometry: $1x$2\$" && echo "$w" && return 0
   done
   return 1
 }
-window_of_height() { window_of_size '[0-9]*' "$1"; }
+window_of_height() { window_of_size '[0-9]*' "$@"; }
 
 # The main window is 120 high; the band across the screen at time-up, 200.
 main_window() { window_of_height 120; }
