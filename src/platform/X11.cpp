@@ -39,14 +39,12 @@ bool showsAnIcon(const QWindow* window)
         && window->type() != Qt::ToolTip;
 }
 
-// Every write to the X server is a system call and a wake-up of the
-// server, dearer than the icon itself. A repaint of a shown window already
-// writes once, to send its pixels: the icon is queued just before that
-// write, in an event of normal priority, which runs before Qt's repaint
-// requests (low priority). A flush of low priority, posted after them,
-// sends it when no repaint came. The icon is a plain property write: the
-// server reports it back to the program as it does any change of the
-// window's properties, and no other client of the display is held for it.
+// The icon is a plain property write, and no other client of the display is
+// held for it. The server reports it back to the program, as it does any
+// change of the window's properties. Written ahead of a repaint's pixels,
+// that report came while the program was still sending them, and its two
+// threads contended for the connection: so it goes after the repaint, in an
+// event of low priority posted after the round's repaint requests.
 class IconHandOver final : public QObject {
 public:
     using QObject::QObject;
@@ -55,42 +53,17 @@ public:
     {
         const bool posted = pending_.has_value();
         pending_ = std::move(value);
-        if (posted)
-            return;
-        QCoreApplication::postEvent(this, new QEvent(queueEvent()), Qt::NormalEventPriority);
-        QCoreApplication::postEvent(this, new QEvent(flushEvent()), Qt::LowEventPriority);
+        if (!posted)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
 
     void cancel() { pending_.reset(); }
 
 protected:
-    void customEvent(QEvent* event) override
+    void customEvent(QEvent*) override
     {
         xcb_connection_t* c = connection();
-        if (!c)
-            return;
-        if (event->type() == queueEvent())
-            queue(c);
-        else if (event->type() == flushEvent())
-            xcb_flush(c);
-    }
-
-private:
-    static QEvent::Type queueEvent()
-    {
-        static const auto type = QEvent::Type(QEvent::registerEventType());
-        return type;
-    }
-
-    static QEvent::Type flushEvent()
-    {
-        static const auto type = QEvent::Type(QEvent::registerEventType());
-        return type;
-    }
-
-    void queue(xcb_connection_t* c)
-    {
-        if (!pending_)
+        if (!c || !pending_)
             return;
         static const xcb_atom_t icon = atom(c, "_NET_WM_ICON");
         const std::vector<uint32_t> value = std::move(*pending_);
@@ -102,8 +75,10 @@ private:
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), icon,
                                     XCB_ATOM_CARDINAL, 32, uint32_t(value.size()), value.data());
         }
+        xcb_flush(c);
     }
 
+private:
     std::optional<std::vector<uint32_t>> pending_;
 };
 
