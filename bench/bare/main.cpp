@@ -1,9 +1,16 @@
 // The floor ZR Timer is measured against: a bare Qt Widgets window of the
 // same size that, with --count SECONDS, repaints its remaining time once a
 // second from a precise timer, and otherwise shows a fixed time and sleeps.
+// With --tile as well, it also hands itself a 48-pixel window icon of its
+// seconds at each of them, through Qt's own call: what the desktop pays for
+// an icon that changes every second, as the dock tile's does. (Not --icon:
+// Qt takes that option for itself.)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,19 +23,34 @@ public:
         figures_.setBold(true);
     }
 
-    void count()
+    void count(bool tile)
     {
         clock_.start();
         const qint64 total = remaining_;
         tick_.setTimerType(Qt::PreciseTimer);
-        connect(&tick_, &QTimer::timeout, this, [this, total] {
+        connect(&tick_, &QTimer::timeout, this, [this, total, tile] {
             remaining_ = std::max<qint64>(0, total - clock_.elapsed() / 1000);
             update();
+            if (tile)
+                setWindowIcon(seconds());
         });
         tick_.start(1000);
     }
 
 protected:
+    QIcon seconds() const
+    {
+        QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(QColor(232, 232, 232));
+        QFont font = figures_;
+        font.setPixelSize(24);
+        QPainter p(&icon);
+        p.setFont(font);
+        p.drawText(icon.rect(), Qt::AlignCenter, QString::number(remaining_ % 60));
+        p.end();
+        return QIcon(QPixmap::fromImage(icon));
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -58,6 +80,6 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("bare"));
     window.show();
     if (counting)
-        window.count();
+        window.count(args.contains(QStringLiteral("--tile")));
     return app.exec();
 }
