@@ -38,19 +38,6 @@ public:
     }
 
 protected:
-    QIcon seconds() const
-    {
-        QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
-        icon.fill(QColor(232, 232, 232));
-        QFont font = figures_;
-        font.setPixelSize(24);
-        QPainter p(&icon);
-        p.setFont(font);
-        p.drawText(icon.rect(), Qt::AlignCenter, QString::number(remaining_ % 60));
-        p.end();
-        return QIcon(QPixmap::fromImage(icon));
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -64,6 +51,19 @@ protected:
     }
 
 private:
+    QIcon seconds() const
+    {
+        QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(QColor(232, 232, 232));
+        QFont font = figures_;
+        font.setPixelSize(24);
+        QPainter p(&icon);
+        p.setFont(font);
+        p.drawText(icon.rect(), Qt::AlignCenter, QString::number(remaining_ % 60));
+        p.end();
+        return QIcon(QPixmap::fromImage(icon));
+    }
+
     qint64 remaining_;
     QFont figures_;
     QTimer tick_;
