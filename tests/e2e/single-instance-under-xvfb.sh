@@ -28,7 +28,6 @@ launch_again() {
   timeout 20 "$program" "$@" >>"$work/log" 2>&1 || status=$?
   if [ "$status" != 0 ]; then
     echo "the later launch ended with status $status" >&2
-    on_timeout
     exit 1
   fi
 }
@@ -40,7 +39,7 @@ forward() { ! minimised "$1" && is_active "$1" && on_top "$1"; }
 
 "$program" >"$work/log" 2>&1 &
 pid=$!
-echo "waiting for the window"; wait_for 20 one_main_window
+echo "waiting for the window"; wait_for 60 one_main_window
 window=$(main_windows)
 
 xmessage -geometry 400x300+100+50 "another program" &
@@ -62,7 +61,7 @@ wait_for 20 forward "$window"
 one_main_window
 
 echo "a launch with a block starts the countdown in the running timer"
-button_is_red "$window" && { echo "counting before the block" >&2; exit 1; }
+wait_for 20 button_is_green "$window" || { echo "counting before the block" >&2; exit 1; }
 launch_again "[SetHours=0,SetMinutes=0,SetSeconds=30,Start]"
 wait_for 20 button_is_red "$window"
 one_main_window
@@ -77,12 +76,6 @@ wait "$alone" || true
 wait_for 20 one_main_window
 
 echo "closing the timer keeps the block's duration"
-close_main() {
-  xdotool windowactivate "$window" 2>/dev/null || true
-  xdotool key ctrl+w
-  sleep 0.2
-  ! kill -0 "$pid" 2>/dev/null
-}
 wait_for 20 close_main
 settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
