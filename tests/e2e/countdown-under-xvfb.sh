@@ -39,16 +39,22 @@ other_is_active() {
 # band's id and the milliseconds between go into $work/band.
 time_band_unshown() {
   rm -f "$work/band"
-  stdbuf -oL xev -root -event substructure | perl -MTime::HiRes=time -ne '
-    if (!$band && /^\s*parent \S+ window (0x[0-9a-f]+), .*height 200$/) { ($band, $made) = ($1, time) }
-    if ($band && /^\s*event \S+ window $band, parent/) {
-      open(my $f, ">", "$ENV{work}/band.part"); printf $f "%s %d\n", $band, 1000 * (time - $made); close $f;
-      rename "$ENV{work}/band.part", "$ENV{work}/band"; exit }' &
+  stdbuf -oL xev -root -event substructure | {
+    band=
+    while IFS= read -r line; do
+      if [ -z "$band" ] && [[ $line =~ ^\ *parent\ [^\ ]*\ window\ (0x[0-9a-f]+),.*height\ 200$ ]]; then
+        band=${BASH_REMATCH[1]} made=${EPOCHREALTIME/./}
+      elif [ -n "$band" ] && [[ $line =~ ^\ *event\ [^\ ]*\ window\ $band,\ parent ]]; then
+        echo "$band $(((${EPOCHREALTIME/./} - made) / 1000))" >"$work/band.part"
+        mv "$work/band.part" "$work/band"
+        exit
+      fi
+    done
+  } &
 }
 # A countdown, long enough for the other program to be active well before the
 # end, also in a slow sanitizer build on a busy machine, until its band shows.
 countdown_behind_another_program() {
-  export work
   time_band_unshown
   "$program" "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]" >"$work/log" 2>&1 &
   pid=$!
