@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ApplicationBus.h"
+#include "QuitSignals.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ public:
 
 Application::Application(int& argc, char** argv) : bus_(std::make_unique<ApplicationBus>())
 {
+    // First: connecting to the display and loading Qt's plugins take a while.
+    quitSignals_ = std::make_unique<QuitSignals>();
     {
         // On X11, Qt hands repaints over through shared memory and, before
         // the next paint may touch the image again, waits for the server's
@@ -106,6 +109,9 @@ int Application::run(const std::function<void()>& openDefaultWindow)
     // Without a window there is nothing to wait for.
     if (Window::openWindows().isEmpty())
         return 1;
+    // Only now: a quit before the loop runs would find no loop to end.
+    connect(quitSignals_.get(), &QuitSignals::received, this, &Application::quit);
+    quitSignals_->listen();
     return core_->exec();
 }
 
