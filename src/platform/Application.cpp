@@ -3,6 +3,7 @@
 #include "ApplicationBus.h"
 #include "QuitSignals.h"
 #include "Window.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,6 +136,24 @@ void Application::quit()
     for (Window* window : open)
         window->close();
     QCoreApplication::quit();
+}
+
+// Qt aborts, with advice to reinstall the program, when the display it is to
+// use is not there and it has nothing to fall back on: no Wayland session
+// behind the X display, or the user's choice of X11 alone.
+QString Application::missingDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11Only = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                            : platform == "xcb" || platform.startsWith("xcb:");
+    if (!x11Only)
+        return QString();
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display to open the window on (set DISPLAY)");
+    if (!x11::displayAnswers(display.constData()))
+        return QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
+    return QString();
 }
 
 QString Application::applicationDataFolder()

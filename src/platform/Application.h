@@ -38,6 +38,10 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
 
+    // Why no window can be opened, in one line; empty when a display is
+    // there. Asked before the application is made, which would abort.
+    static QString missingDisplay();
+
     // The user's application-data folder: the XDG configuration home.
     static QString applicationDataFolder();
 

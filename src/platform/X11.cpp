@@ -98,6 +98,14 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+bool displayAnswers(const char* name)
+{
+    xcb_connection_t* c = xcb_connect(name, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(
