@@ -2,6 +2,7 @@
 
 #include "ApplicationBus.h"
 #include "QuitSignals.h"
+#include "Translations.h"
 #include "Window.h"
 #include "X11.h"
 
@@ -77,6 +78,7 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
         core_ = std::make_unique<Core>(argc, argv);
     }
     runningApplication = this;
+    Translations::installQtTexts();
     connect(core_.get(), &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             activated();
