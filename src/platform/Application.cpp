@@ -15,6 +15,15 @@ namespace platform {
 namespace {
 Application* runningApplication = nullptr;
 
+// The connection that found the display there, kept until Qt has made its
+// own: a server without another client (a bare Xvfb) resets as the last one
+// leaves, and refuses connections for that while.
+x11::ConnectionPtr& checkedDisplay()
+{
+    static x11::ConnectionPtr connection(nullptr, &xcb_disconnect);
+    return connection;
+}
+
 // A choice Qt reads from the environment while it connects to the display,
 // made for that moment only: a choice made in the environment holds, and
 // programs started from here (a browser) inherit nothing of ours.
@@ -77,6 +86,7 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
                                                       !qEnvironmentVariableIsEmpty("DISPLAY"));
         core_ = std::make_unique<Core>(argc, argv);
     }
+    checkedDisplay().reset();
     runningApplication = this;
     Translations::installQtTexts();
     connect(core_.get(), &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -153,7 +163,8 @@ QString Application::missingDisplay()
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("no display to open the window on (set DISPLAY)");
-    if (!x11::displayAnswers(display.constData()))
+    checkedDisplay() = x11::connectTo(display.constData());
+    if (!checkedDisplay())
         return QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
     return QString();
 }

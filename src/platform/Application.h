@@ -39,7 +39,8 @@ public:
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
 
     // Why no window can be opened, in one line; empty when a display is
-    // there. Asked before the application is made, which would abort.
+    // there. Asked before the application is made, which would abort; the
+    // display found stays connected until the application has connected.
     static QString missingDisplay();
 
     // The user's application-data folder: the XDG configuration home.

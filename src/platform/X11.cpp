@@ -98,12 +98,12 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool displayAnswers(const char* name)
+ConnectionPtr connectTo(const char* name)
 {
-    xcb_connection_t* c = xcb_connect(name, nullptr);
-    const bool answers = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return answers;
+    ConnectionPtr c(xcb_connect(name, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        c.reset();
+    return c;
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
