@@ -98,6 +98,14 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+ConnectionPtr connectTo(const char* name)
+{
+    ConnectionPtr c(xcb_connect(name, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        c.reset();
+    return c;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(

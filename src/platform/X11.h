@@ -19,6 +19,12 @@ using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 // (offscreen, Wayland).
 xcb_connection_t* connection();
 
+using ConnectionPtr = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// A connection to the X server of that display name (":0"); null when the
+// server does not answer.
+ConnectionPtr connectTo(const char* name);
+
 // The atom of a name; XCB_ATOM_NONE when the server does not answer.
 xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 
