@@ -89,6 +89,7 @@ private slots:
 
 private:
     Main& main() { return Main::instance(); }
+    // Null when the sound's clip is not a fake opened here.
     FakeSoundClip* clip(qint64 position) { return fakes_.clip(kSounds.at(position) + ".mp3"); }
     void press()
     {
@@ -209,18 +210,20 @@ void MainSoundsTest::selectsAPositionOrNoSound()
 
 void MainSoundsTest::aPressPreviewsUntilTheWatcherSeesTheEnd()
 {
-    const int playsBefore = clip(kCrystal)->plays;
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
+    const int playsBefore = crystal->plays;
     press();
     QVERIFY(previewing());
-    QVERIFY(clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kCrystal)->plays, playsBefore + 1);
-    QCOMPARE(clip(kCrystal)->volume, 50);
+    QVERIFY(crystal->isPlaying());
+    QCOMPARE(crystal->plays, playsBefore + 1);
+    QCOMPARE(crystal->volume, 50);
     QCOMPARE(watcherMode(), int(platform::Timer::Multiple));
 
     scheduler_.advance(1000);
     QVERIFY(previewing());
     scheduler_.advance(100);
-    clip(kCrystal)->end();
+    crystal->end();
     scheduler_.advance(150);
     QVERIFY(!previewing());
     QCOMPARE(watcherMode(), int(platform::Timer::Off));
@@ -228,10 +231,13 @@ void MainSoundsTest::aPressPreviewsUntilTheWatcherSeesTheEnd()
 
 void MainSoundsTest::aPressDuringThePreviewStopsIt()
 {
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
     press();
     scheduler_.advance(300);
+    QVERIFY(crystal->isPlaying());
     press();
-    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(!crystal->isPlaying());
     QVERIFY(previewing());
     scheduler_.advance(200);
     QVERIFY(!previewing());
@@ -240,11 +246,16 @@ void MainSoundsTest::aPressDuringThePreviewStopsIt()
 
 void MainSoundsTest::aNewChoiceStopsThePreviewWithoutPlaying()
 {
-    const int glassPlays = clip(kGlass)->plays;
+    FakeSoundClip* crystal = clip(kCrystal);
+    FakeSoundClip* glass = clip(kGlass);
+    QVERIFY(crystal);
+    QVERIFY(glass);
+    const int glassPlays = glass->plays;
     press();
+    QVERIFY(crystal->isPlaying());
     main().SubSoundSelect(kGlass);
-    QVERIFY(!clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kGlass)->plays, glassPlays);
+    QVERIFY(!crystal->isPlaying());
+    QCOMPARE(glass->plays, glassPlays);
     scheduler_.advance(250);
     QVERIFY(!previewing());
 }
@@ -261,14 +272,16 @@ void MainSoundsTest::aPressOnASoundWithoutClipLightsUntilTheNextTick()
 
 void MainSoundsTest::theAlarmPlaysWithoutLightingAndAPressStopsIt()
 {
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
     main().SubSoundPlay(true);
-    QVERIFY(clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kCrystal)->volume, 50);
+    QVERIFY(crystal->isPlaying());
+    QCOMPARE(crystal->volume, 50);
     QVERIFY(!previewing());
     QCOMPARE(watcherMode(), int(platform::Timer::Off));
 
     press();
-    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(!crystal->isPlaying());
     QVERIFY(!previewing());
 }
 
