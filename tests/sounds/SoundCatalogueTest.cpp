@@ -206,6 +206,7 @@ void SoundCatalogueTest::loadsTheFolderOnce()
     // The clips are opened when first asked for, once.
     QVERIFY(fakes.opened.isEmpty());
     QCOMPARE(clipFilesOf(sounds), clipFiles);
+    // Asked again, none is opened anew.
     QCOMPARE(clipFilesOf(sounds), clipFiles);
     QCOMPARE(fakes.opened.size(), clipFiles.size());
 }
