@@ -13,6 +13,9 @@
 #include <mutex>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -28,7 +31,40 @@ struct Mpg123Deleter {
     void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 
-std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(const QString& path)
+// One reading of a clip's file, at a place of its own: each starts at the
+// beginning, and none moves the place of another.
+struct FileReading {
+    int descriptor;
+    off_t offset = 0;
+
+    static mpg123_ssize_t read(void* handle, void* buffer, size_t bytes)
+    {
+        auto* reading = static_cast<FileReading*>(handle);
+        const ssize_t done = ::pread(reading->descriptor, buffer, bytes, reading->offset);
+        if (done > 0)
+            reading->offset += done;
+        return done;
+    }
+
+    static off_t seek(void* handle, off_t offset, int whence)
+    {
+        auto* reading = static_cast<FileReading*>(handle);
+        off_t base = 0;
+        struct stat status {};
+        if (whence == SEEK_CUR)
+            base = reading->offset;
+        else if (whence == SEEK_END && ::fstat(reading->descriptor, &status) == 0)
+            base = status.st_size;
+        else if (whence != SEEK_SET)
+            return -1;
+        if (base + offset < 0)
+            return -1;
+        reading->offset = base + offset;
+        return reading->offset;
+    }
+};
+
+std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(FileReading& reading)
 {
     int error = MPG123_OK;
     std::unique_ptr<mpg123_handle, Mpg123Deleter> handle(mpg123_new(nullptr, &error));
@@ -38,17 +74,19 @@ std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(const QString& path)
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     mpg123_format_none(mh);
     mpg123_format(mh, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK)
+    if (mpg123_replace_reader_handle(mh, &FileReading::read, &FileReading::seek, nullptr) != MPG123_OK
+        || mpg123_open_handle(mh, &reading) != MPG123_OK)
         return nullptr;
     return handle;
 }
 
 // Decodes the file in steps of bufferBytes until take() returns false or the
-// stream ends; false when it is not an mp3 stream (mpg123 reports text files
-// and folders as streams without frames).
-bool readMp3(const QString& path, size_t bufferBytes, const std::function<bool(const qint16*, size_t)>& take)
+// stream ends; false when it is not an mp3 stream (mpg123 reports a text
+// file as a stream without frames).
+bool readMp3(int descriptor, size_t bufferBytes, const std::function<bool(const qint16*, size_t)>& take)
 {
-    const auto handle = openMp3(path);
+    FileReading reading{descriptor};
+    const auto handle = openMp3(reading);
     if (!handle)
         return false;
     std::vector<unsigned char> buffer(bufferBytes);
@@ -69,16 +107,16 @@ bool readMp3(const QString& path, size_t bufferBytes, const std::function<bool(c
 }
 
 // Opening only checks that the file gives sound: its first frame.
-bool isMp3(const QString& path)
+bool isMp3(int descriptor)
 {
-    return readMp3(path, 4608, [](const qint16*, size_t) { return false; });
+    return readMp3(descriptor, 4608, [](const qint16*, size_t) { return false; });
 }
 
 // The whole file as interleaved 16-bit stereo at kRate; empty on failure.
-Samples decodeMp3(const QString& path)
+Samples decodeMp3(int descriptor)
 {
     Samples samples;
-    const bool whole = readMp3(path, 32768, [&samples](const qint16* decoded, size_t count) {
+    const bool whole = readMp3(descriptor, 32768, [&samples](const qint16* decoded, size_t count) {
         samples.insert(samples.end(), decoded, decoded + count);
         return true;
     });
@@ -142,7 +180,7 @@ private:
 // hold megabytes for nothing.
 class DecodedClip final : public SoundClip {
 public:
-    explicit DecodedClip(QString path) : path_(std::move(path))
+    explicit DecodedClip(std::unique_ptr<QFile> file) : file_(std::move(file))
     {
         std::lock_guard lock(Mixer::shared().mutex());
         Mixer::shared().addKnown(this);
@@ -264,13 +302,13 @@ private:
             if (!samples_.empty())
                 return;
         }
-        Samples decoded = decodeMp3(path_);
+        Samples decoded = decodeMp3(file_->handle());
         std::lock_guard lock(Mixer::shared().mutex());
         if (samples_.empty())
             samples_ = std::move(decoded);
     }
 
-    const QString path_;
+    const std::unique_ptr<QFile> file_;
     Samples samples_;
     size_t position_ = 0;
     int volume_ = 100;
@@ -393,13 +431,15 @@ SoundClip::Opener& opener()
 
 } // namespace
 
-std::unique_ptr<SoundClip> SoundClip::open(const QString& path)
+std::unique_ptr<SoundClip> SoundClip::open(std::unique_ptr<QFile> file)
 {
-    if (opener())
-        return opener()(path);
-    if (!isMp3(path))
+    if (!file || !file->isOpen())
         return nullptr;
-    return std::make_unique<DecodedClip>(path);
+    if (opener())
+        return opener()(*file);
+    if (!isMp3(file->handle()))
+        return nullptr;
+    return std::make_unique<DecodedClip>(std::move(file));
 }
 
 void SoundClip::setOpenerForTesting(Opener newOpener)

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SoundClip.h"
 
 #include <QDir>
@@ -23,6 +24,15 @@ const QString kRipple = QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.
 // cuts the first play short.
 
 using Samples = std::vector<qint16>;
+
+// The clip of the file at path, opened as the sound catalogue opens it.
+std::unique_ptr<SoundClip> openClip(const QString& path)
+{
+    auto file = std::make_unique<QFile>();
+    if (platform::openRegularFile(path, *file) != platform::FileOpening::Opened)
+        return nullptr;
+    return SoundClip::open(std::move(file));
+}
 
 // The file decoded here with the same library and format, as the reference.
 Samples decodeReference(const QString& path)
@@ -124,6 +134,9 @@ private slots:
     void initTestCase();
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
+    void opensFromItsFileWhateverItsNameBecomes_data();
+    void opensFromItsFileWhateverItsNameBecomes();
+    void opensNothingWithoutAnOpenFile();
     void loadsTheSoundLibraryWhenAClipIsPrepared();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
@@ -148,8 +161,7 @@ void SoundClipTest::opensOnlyMp3Streams_data()
     QTest::addColumn<bool>("opens");
     QTest::newRow("a bundle sound") << kRipple << true;
     QTest::newRow("a text file named .mp3") << QStringLiteral("text") << false;
-    QTest::newRow("a folder named .mp3") << QStringLiteral("folder") << false;
-    QTest::newRow("a missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("an empty file named .mp3") << QStringLiteral("empty") << false;
 }
 
 void SoundClipTest::opensOnlyMp3Streams()
@@ -157,16 +169,54 @@ void SoundClipTest::opensOnlyMp3Streams()
     QFETCH(QString, content);
     QFETCH(bool, opens);
     QString path = QDir(folder_.path()).filePath(content + QStringLiteral(".mp3"));
-    if (content == QLatin1String("text")) {
+    if (content == QLatin1String("text") || content == QLatin1String("empty")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a sound\n");
-    } else if (content == QLatin1String("folder")) {
-        QVERIFY(QDir(folder_.path()).mkdir(content + QStringLiteral(".mp3")));
-    } else if (content != QLatin1String("missing")) {
+        if (content == QLatin1String("text"))
+            file.write("not a sound\n");
+    } else {
         path = content;
     }
-    QCOMPARE(SoundClip::open(path) != nullptr, opens);
+    QCOMPARE(openClip(path) != nullptr, opens);
+}
+
+void SoundClipTest::opensFromItsFileWhateverItsNameBecomes_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("removed") << QString();
+    QTest::newRow("a text file") << QStringLiteral("text");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+// The file checked is the file read: its name is not looked up again.
+void SoundClipTest::opensFromItsFileWhateverItsNameBecomes()
+{
+    QFETCH(QString, replacement);
+    const QDir folder(folder_.path());
+    const QString path = folder.filePath(QStringLiteral("replaced.mp3"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(kRipple, path));
+    auto file = std::make_unique<QFile>();
+    QCOMPARE(platform::openRegularFile(path, *file), platform::FileOpening::Opened);
+    QVERIFY(QFile::remove(path));
+    if (replacement == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a sound\n");
+    } else if (replacement == QLatin1String("folder")) {
+        QVERIFY(folder.mkdir(QStringLiteral("replaced.mp3")));
+    }
+
+    const auto clip = SoundClip::open(std::move(file));
+
+    QVERIFY(clip);
+    folder.rmdir(QStringLiteral("replaced.mp3"));
+}
+
+void SoundClipTest::opensNothingWithoutAnOpenFile()
+{
+    QVERIFY(!SoundClip::open(nullptr));
+    QVERIFY(!SoundClip::open(std::make_unique<QFile>(kRipple)));
 }
 
 // Opening, which the sound menu needs at start, must not load it: SDL and
@@ -174,7 +224,7 @@ void SoundClipTest::opensOnlyMp3Streams()
 // the device's thread.
 void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 {
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     QVERIFY(!soundLibraryLoaded());
     clip->prepare();
@@ -185,7 +235,7 @@ void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 // The play is asked for at once; it ends when the device fails to open.
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 {
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->play();
     QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
@@ -207,7 +257,7 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     const Loudness expected = loudness(reference.data(), reference.size(), 2000);
     QVERIFY(expected.span() > 44100);
 
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->setVolume(50);
     clip->play();
@@ -241,7 +291,7 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 {
     QFETCH(bool, madeReady);
     QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     if (madeReady) {
         clip->prepare();
@@ -261,7 +311,7 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
 {
     QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->prepare();
     clip->openOutput();
