@@ -2,6 +2,7 @@
 
 #include "ApplicationBus.h"
 #include "Window.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +56,11 @@ public:
     }
 };
 
-Application::Application(int& argc, char** argv) : bus_(std::make_unique<ApplicationBus>())
+Application::Application(int& argc, char** argv)
+    : startupId_(qEnvironmentVariable("DESKTOP_STARTUP_ID")),
+      activationToken_(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")),
+      bus_(std::make_unique<ApplicationBus>([this] { return reopenable(); },
+                                            [this](const Launch& launch) { takeLaunch(launch); }))
 {
     {
         // On X11, Qt hands repaints over through shared memory and, before
@@ -79,9 +84,6 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
         else if (state == Qt::ApplicationInactive)
             deactivated();
     });
-    connect(bus_.get(), &ApplicationBus::reopened, this, [this](const QString& commandLine) {
-        reopened(commandLine);
-    });
 }
 
 Application::~Application()
@@ -98,7 +100,7 @@ int Application::run(const std::function<void()>& openDefaultWindow)
 {
     // Before the open event: a later launch leaves everything, the
     // program's files too, to the running instance.
-    if (bus_->handedOver(QGuiApplication::desktopFileName(), commandLine()))
+    if (bus_->handedOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_}))
         return 0;
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
@@ -107,6 +109,18 @@ int Application::run(const std::function<void()>& openDefaultWindow)
     if (Window::openWindows().isEmpty())
         return 1;
     return core_->exec();
+}
+
+void Application::takeLaunch(const Launch& launch)
+{
+    {
+        const Window::LaunchActivation activation(launch.startupId);
+        reopened(launch.commandLine);
+    }
+    // The launcher's busy cursor waits for this, since the launch that
+    // started the sequence shows no window of its own.
+    if (xcb_connection_t* c = x11::connection())
+        x11::endStartup(c, launch.startupId);
 }
 
 void Application::guarded(const std::function<void()>& step)
