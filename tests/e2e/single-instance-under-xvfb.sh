@@ -157,6 +157,10 @@ kill -CONT "$pid"
 # The hung timer answers this launch after the call it found on waking.
 launch_again
 wait_for 20 close_main
-tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</integer>'
+if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</integer>'; then
+  echo "the hung timer took the block of the launch that ran alone" >&2
+  on_timeout
+  exit 1
+fi
 kill -0 "$alone"
 echo "9 passed, 0 failed"
