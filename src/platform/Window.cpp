@@ -13,7 +13,6 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include <optional>
 #include <utility>
 
 namespace platform {
@@ -34,9 +33,9 @@ Window* windowOf(QWidget* widget)
 }
 
 // The startup id of the launch being taken, while a LaunchActivation lives.
-std::optional<QString>& launchStartupId()
+QString& launchStartupId()
 {
-    static std::optional<QString> startupId;
+    static QString startupId;
     return startupId;
 }
 } // namespace
@@ -256,7 +255,7 @@ Window::LaunchActivation::LaunchActivation(const QString& startupId)
 
 Window::LaunchActivation::~LaunchActivation()
 {
-    launchStartupId().reset();
+    launchStartupId().clear();
 }
 
 // Qt asks with the time of the latest event the program has seen, which may
@@ -266,10 +265,8 @@ Window::LaunchActivation::~LaunchActivation()
 void Window::activateAsLaunch()
 {
     xcb_connection_t* c = x11::connection();
-    if (!c || !launchStartupId())
-        return;
-    const xcb_timestamp_t time = x11::startupTime(*launchStartupId());
-    if (time != XCB_CURRENT_TIME)
+    const xcb_timestamp_t time = x11::startupTime(launchStartupId());
+    if (c && time != XCB_CURRENT_TIME)
         x11::requestActivation(c, xcb_window_t(widget_->winId()), time);
 }
 
