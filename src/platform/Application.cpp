@@ -67,7 +67,11 @@ public:
     }
 };
 
-Application::Application(int& argc, char** argv) : bus_(std::make_unique<ApplicationBus>())
+Application::Application(int& argc, char** argv)
+    : startupId_(qEnvironmentVariable("DESKTOP_STARTUP_ID")),
+      activationToken_(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")),
+      bus_(std::make_unique<ApplicationBus>([this] { return reopenable(); },
+                                            [this](const Launch& launch) { takeLaunch(launch); }))
 {
     // First: connecting to the display and loading Qt's plugins take a while.
     quitSignals_ = std::make_unique<QuitSignals>();
@@ -95,9 +99,6 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
         else if (state == Qt::ApplicationInactive)
             deactivated();
     });
-    connect(bus_.get(), &ApplicationBus::reopened, this, [this](const QString& commandLine) {
-        reopened(commandLine);
-    });
 }
 
 Application::~Application()
@@ -114,7 +115,7 @@ int Application::run(const std::function<void()>& openDefaultWindow)
 {
     // Before the open event: a later launch leaves everything, the
     // program's files too, to the running instance.
-    if (bus_->handedOver(QGuiApplication::desktopFileName(), commandLine()))
+    if (bus_->handedOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_}))
         return 0;
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
@@ -126,6 +127,18 @@ int Application::run(const std::function<void()>& openDefaultWindow)
     connect(quitSignals_.get(), &QuitSignals::received, this, &Application::quit);
     quitSignals_->listen();
     return core_->exec();
+}
+
+void Application::takeLaunch(const Launch& launch)
+{
+    {
+        const Window::LaunchActivation activation(launch.startupId);
+        reopened(launch.commandLine);
+    }
+    // The launcher's busy cursor waits for this, since the launch that
+    // started the sequence shows no window of its own.
+    if (xcb_connection_t* c = x11::connection())
+        x11::endStartup(c, launch.startupId);
 }
 
 void Application::guarded(const std::function<void()>& step)

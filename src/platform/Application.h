@@ -9,6 +9,7 @@
 namespace platform {
 
 class ApplicationBus;
+struct Launch;
 class MenuBar;
 class QuitSignals;
 class Window;
@@ -70,13 +71,22 @@ protected:
     virtual bool unhandledException() { return true; }
     virtual void activated() {}
     virtual void deactivated() {}
+    // Whether a later launch may hand over now: false while the program
+    // closes, and the launch then runs alone.
+    virtual bool reopenable() const { return true; }
     // A later launch in the session, with its command line (empty for a
-    // plain one), has handed over to this instance and ended.
+    // plain one), has handed over to this instance and ends. The windows
+    // activated meanwhile come forward as that launch's doing.
     virtual void reopened(const QString& /*commandLine*/) {}
 
 private:
+    void takeLaunch(const Launch& launch);
+
     MenuBar* menuBar_ = nullptr;
     QString displayName_;
+    // The launcher's grant to this process, read before Qt takes it.
+    QString startupId_;
+    QString activationToken_;
     class Core;
     std::unique_ptr<Core> core_;
     // Made before the application, gone before it.
