@@ -16,7 +16,14 @@ on_timeout() {
   session_on_timeout
   cat "$work/other.log" >&2 2>/dev/null || true
 }
-other_shown() { other=$(xdotool search --onlyvisible --name "another program" | head -1) && [ -n "$other" ]; }
+# Mapped while openbox was still starting, the window can be left unmapped:
+# it is asked for again until it shows.
+other_shown() {
+  other=$(xdotool search --name "another program" | sed -n 1p) && [ -n "$other" ] || return 1
+  xwininfo -id "$other" | grep -q IsViewable && return 0
+  xdotool windowmap "$other"
+  return 1
+}
 wait_for 20 other_shown
 
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
