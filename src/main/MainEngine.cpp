@@ -80,6 +80,10 @@ void Main::SubStop()
     platform::DockTile::reset();
     SubSoundPlay(false);
     releaseAlarm();
+    // A stop ends the time-up with it: a band left up would stop the next
+    // countdown at its click.
+    if (WinAlert* band = WinAlert::existing())
+        band->close();
     invalidate();
 }
 

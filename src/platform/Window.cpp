@@ -360,9 +360,12 @@ void Window::followPointerAfterPopUp()
     }
 }
 
+// Asked for once the user has moved to another program, the activation would
+// be taken from it, and the user's next keys would come here.
 void Window::setFocus()
 {
-    widget_->activateWindow();
+    if (QApplication::activeWindow())
+        widget_->activateWindow();
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

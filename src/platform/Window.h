@@ -105,6 +105,8 @@ public:
     bool isVisible() const;
     bool isMinimized() const;
     bool isClosed() const { return closing_; }
+    // Gives the window the keyboard focus; it becomes the active window only
+    // while one of the program's windows is: never taken from another program.
     void setFocus();
     void invalidate();
     void refresh();

@@ -8,7 +8,6 @@
 #include "platform/System.h"
 #include "settings/CommandLineBlock.h"
 #include "settings/ConfigurationFile.h"
-#include "windows/WinAlert.h"
 
 #include <QDir>
 #include <algorithm>
@@ -118,11 +117,8 @@ void applyCommandLine(Main& main, const QString& commandLine)
     const std::optional<CommandLineBlock> block = CommandLineBlock::parse(commandLine);
     if (!block)
         return;
-    if (block->start && main.ZRButtonStart->IsStarted) {
+    if (block->start && main.ZRButtonStart->IsStarted)
         main.SubStop();
-        if (WinAlert* band = WinAlert::existing())
-            band->close();
-    }
     setDuration(main, *block);
     main.SubLabelTime();
     // SubStart itself refuses a countdown of nothing.

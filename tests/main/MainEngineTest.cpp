@@ -507,11 +507,14 @@ void MainEngineTest::stopFromEveryState()
     if (state == QLatin1String("paused"))
         f.main.SubPause();
     f.main.KeyValue = 42;
+    QCOMPARE(MainFixture::bandShown(), state == QLatin1String("time up"));
 
     f.main.SubStop();
     QVERIFY(!f.main.ZRButtonStart->IsStarted);
     QVERIFY(!f.ticking());
     QCOMPARE(f.main.KeyValue, 0);
+    // A band left up would stop the next countdown at its click.
+    QVERIFY(!WinAlert::existing());
     f.settle();
     QCOMPARE(f.main.CanvasShow->width(), 0);
     QVERIFY(f.main.ZRScrollMinute->visible());

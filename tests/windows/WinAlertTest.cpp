@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
+#include <QWindow>
 
 using platform::Color;
 using platform::RecordingGraphics;
@@ -512,14 +513,23 @@ void WinAlertTest::activationGrantsInAnyOrder_data()
     // Besides the band's events: "band", "main" and "elsewhere" (another
     // program) are the desktop granting the activation, in its own time,
     // after the time-up asked for the main window's and then the band's.
+    // Last, where the keys go once the band has closed: a band stopped by
+    // its click leaves the main window active, with the focus; once the
+    // user has gone elsewhere, the band's close never takes the activation
+    // back from there.
     QTest::addColumn<QString>("script");
     QTest::addColumn<double>("closesAt"); // ms after the band opened
     QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("keysGoTo");
     QTest::newRow("the band's grant first, the main window's late")
-        << "band main +2500 click +200" << 2700.0 << true;
-    QTest::newRow("the main window's grant first") << "main band +2500 click +200" << 2700.0 << true;
-    QTest::newRow("a click before the main window's late grant") << "band +1600 click main +200" << 1800.0 << true;
-    QTest::newRow("the user going elsewhere afterwards") << "band main band +100 elsewhere +2500" << 1500.0 << false;
+        << "band main +2500 click +200" << 2700.0 << true << "main";
+    QTest::newRow("the main window's grant first") << "main band +2500 click +200" << 2700.0 << true << "main";
+    QTest::newRow("a click before the main window's late grant")
+        << "band +1600 click main +200" << 1800.0 << true << "main";
+    QTest::newRow("the user going elsewhere afterwards")
+        << "band main band +100 elsewhere +2500" << 1500.0 << false << "elsewhere";
+    QTest::newRow("the user going elsewhere after the wait")
+        << "band main band +1800 elsewhere +2500" << 1800.0 << false << "elsewhere";
 }
 
 void WinAlertTest::activationGrantsInAnyOrder()
@@ -527,19 +537,36 @@ void WinAlertTest::activationGrantsInAnyOrder()
     QFETCH(QString, script);
     QFETCH(double, closesAt);
     QFETCH(bool, stopped);
+    QFETCH(QString, keysGoTo);
     TimeUp t;
     QVERIFY(t.band);
+    QWidget* main = t.f.main.widget();
     const QHash<QString, QWidget*> windows{{QStringLiteral("band"), t.band->widget()},
-                                          {QStringLiteral("main"), t.f.main.widget()},
+                                          {QStringLiteral("main"), main},
                                           {QStringLiteral("elsewhere"), nullptr}};
+    // The activations the program asks for are granted at once, those of
+    // the time-up first; another program's is the program's loss of it.
+    QCoreApplication::processEvents();
     for (const QString& step : script.split(QLatin1Char(' '))) {
-        if (windows.contains(step))
-            QApplication::setActiveWindow(windows.value(step));
-        else
+        if (!windows.contains(step)) {
             play(t.f.time, t.band, step);
+        } else if (QWidget* window = windows.value(step)) {
+            window->windowHandle()->requestActivate();
+            QCoreApplication::processEvents();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
     }
     QCOMPARE(t.closedAt, closesAt);
     QCOMPARE(t.stopped(), stopped);
+
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    const bool keysToMain = QApplication::activeWindow() == main && focus && main->isAncestorOf(focus);
+    QCOMPARE(keysToMain ? QStringLiteral("main")
+             : QApplication::activeWindow() ? QStringLiteral("another of its windows")
+                                            : QStringLiteral("elsewhere"),
+             keysGoTo);
 }
 
 void WinAlertTest::callbacksNeverRecreateTheMainWindow()
