@@ -80,9 +80,21 @@ void Window::setTop(int top)
     widget_->setGeometry(QRect(QPoint(left(), top), widget_->size()));
 }
 
-void Window::setFramePosition(int left, int top)
+void Window::placeKeepingTitleBarIn(int left, int top, const QRect& area)
 {
-    widget_->move(left, top);
+    widget_->setGeometry(QRect(QPoint(left, top), widget_->size()));
+    // The window manager has framed the window by its first frame.
+    afterNextFrame([this, area] { keepTitleBarIn(area); });
+}
+
+void Window::keepTitleBarIn(const QRect& area)
+{
+    const QWindow* handle = widget_->windowHandle();
+    if (!handle)
+        return;
+    const int frameTop = top() - handle->frameMargins().top();
+    if (frameTop < area.top())
+        setTop(top() + area.top() - frameTop);
 }
 
 void Window::setWidth(int width)
