@@ -79,7 +79,7 @@ inline void verifyGrid(const platform::RecordingGraphics& g, int width, int heig
 }
 
 // Waits until the window's next frame is out and the steps that waited for
-// it have run: the window manager's frame is known by then.
+// it have run: the shown window's frame is known, and its place kept, by then.
 inline bool nextFrameOut(platform::Window& window)
 {
     const auto out = std::make_shared<bool>(false);
