@@ -43,14 +43,26 @@ void Label::paint(Graphics& g)
     g.setItalic(italic_);
     g.setUnderline(underline_);
     const QSize room = textRoom();
-    fitTextSize(g, room);
+    const double size = fittedTextSize(g, room);
+    if (size != g.shownTextSize())
+        g.setTextSize(size);
     g.drawTextBox(text_, 0, 0, room.width(), room.height(), alignment_, multiline_);
+}
+
+// Fitting lays the text out once for every size it tries: the size found is
+// kept for as long as the text, the font and the room stay the same.
+double Label::fittedTextSize(Graphics& g, QSize room)
+{
+    const Fitting fitting{text_, g.fontDescription(), room, alignment_, multiline_};
+    if (!fitted_ || fitted_->fitting != fitting)
+        fitted_ = FittedSize{fitting, largestFittingSize(g, room)};
+    return fitted_->size;
 }
 
 // The windows are laid out for a narrower font than most desktops have: in a
 // wider or taller one, the text is set at the largest size, in half points,
 // at which it fits, rather than run over its neighbours or be cut.
-void Label::fitTextSize(Graphics& g, QSize room) const
+double Label::largestFittingSize(Graphics& g, QSize room) const
 {
     constexpr double kStep = 0.5;
     constexpr double kSmallest = 6;
@@ -59,6 +71,7 @@ void Label::fitTextSize(Graphics& g, QSize room) const
         size -= kStep;
         g.setTextSize(size);
     }
+    return size;
 }
 
 bool Label::textFits(const Graphics& g, QSize room) const

@@ -65,7 +65,23 @@ protected:
     void mouseExit() override { emit MouseExit(); }
 
 private:
-    void fitTextSize(Graphics& g, QSize room) const;
+    // What a fitted size was found for: the same text, font and room give
+    // the same size.
+    struct Fitting {
+        QString text;
+        QString font;
+        QSize room;
+        TextAlign alignment;
+        bool multiline;
+        bool operator==(const Fitting&) const = default;
+    };
+    struct FittedSize {
+        Fitting fitting;
+        double size;
+    };
+
+    double fittedTextSize(Graphics& g, QSize room);
+    double largestFittingSize(Graphics& g, QSize room) const;
     bool textFits(const Graphics& g, QSize room) const;
 
     QString text_;
@@ -79,6 +95,7 @@ private:
     bool underline_ = false;
     bool claimsPresses_ = false;
     std::optional<QSize> textRoom_;
+    std::optional<FittedSize> fitted_;
 };
 
 } // namespace platform

@@ -76,13 +76,6 @@ QList<Screen> screens()
     return result;
 }
 
-QPoint keptInside(QPoint wanted, QSize size, const QRect& area)
-{
-    const int x = std::min(wanted.x(), area.left() + area.width() - size.width());
-    const int y = std::min(wanted.y(), area.top() + area.height() - size.height());
-    return {std::max(x, area.left()), std::max(y, area.top())};
-}
-
 void setScreensForTesting(std::optional<QList<Screen>> screens)
 {
     screensOverride() = std::move(screens);

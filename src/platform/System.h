@@ -18,11 +18,6 @@ struct Screen {
 
 // The screens, the main one first.
 QList<Screen> screens();
-
-// The top-left corner nearest to wanted at which a window of that size lies
-// inside the area. A window larger than the area keeps its top-left corner
-// inside, where its title bar and close button are.
-QPoint keptInside(QPoint wanted, QSize size, const QRect& area);
 void setScreensForTesting(std::optional<QList<Screen>> screens);
 
 // Qt 6.4 has no colour-scheme call: the appearance is dark when the palette's

@@ -87,9 +87,48 @@ void Window::setTop(int top)
     widget_->setGeometry(QRect(QPoint(left(), top), widget_->size()));
 }
 
-void Window::setFramePosition(int left, int top)
+namespace {
+// Runs a step once, when the window is first exposed: the window manager
+// frames a window before it maps it, so its frame is known by then, which
+// is not so at its first paint.
+class AtFirstExposure : public QObject {
+public:
+    AtFirstExposure(QWindow* window, std::function<void()> step) : QObject(window), step_(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            step_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
+} // namespace
+
+void Window::placeKeepingTitleBarIn(int left, int top, const QRect& area)
 {
-    widget_->move(left, top);
+    widget_->setGeometry(QRect(QPoint(left, top), widget_->size()));
+    widget_->winId();
+    new AtFirstExposure(widget_->windowHandle(), [this, area] { keepTitleBarIn(area); });
+}
+
+void Window::keepTitleBarIn(const QRect& area)
+{
+    const QWindow* handle = widget_->windowHandle();
+    if (!handle)
+        return;
+    const int frameTop = top() - handle->frameMargins().top();
+    if (frameTop < area.top())
+        setTop(top() + area.top() - frameTop);
 }
 
 void Window::setWidth(int width)

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <qwindowdefs.h>
@@ -43,9 +44,11 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
-    // Places the window manager's frame, not the content, with its top-left
-    // corner there; the content follows once the frame is drawn.
-    void setFramePosition(int left, int top);
+    // Places the content's top-left corner at (left, top). Where the window
+    // manager's frame would then reach above the area, the window goes down
+    // just enough for the frame's top to lie on the area's top, as soon as
+    // the frame is known: a title bar above the screen cannot be reached.
+    void placeKeepingTitleBarIn(int left, int top, const QRect& area);
     void setMinimumSize(int width, int height);
     void setMaximumSize(int width, int height);
 
@@ -176,6 +179,7 @@ private:
     void handleClose();
     void runOpenEvent();
     void resizeTo(int width, int height);
+    void keepTitleBarIn(const QRect& area);
     void handleResize(int dw, int dh);
     void installShortcuts();
     std::function<bool(int)> menuHandler(const QString& itemName) const;

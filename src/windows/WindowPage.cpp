@@ -58,11 +58,12 @@ void keepLabelsClearOf(platform::Window& window, const platform::Control& pictur
         auto* label = qobject_cast<platform::Label*>(control);
         if (!label)
             continue;
-        const QRect frame = frameInWindow(*label);
-        if (!frame.intersects(covered))
+        // The room another picture left, which this one can only narrow.
+        const QRect room(label->positionInWindow(), label->textRoom());
+        if (!room.intersects(covered))
             continue;
-        const QSize leftOf(std::max(0, covered.left() - frame.left()), frame.height());
-        const QSize above(frame.width(), std::max(0, covered.top() - frame.top()));
+        const QSize leftOf(std::max(0, covered.left() - room.left()), room.height());
+        const QSize above(room.width(), std::max(0, covered.top() - room.top()));
         label->setTextRoom(area(leftOf) >= area(above) ? leftOf : above);
     }
 }
@@ -78,17 +79,20 @@ void paintGrid(platform::Graphics& g)
         g.drawLine(0, y, g.width(), y);
 }
 
+QPoint centredIn(const QRect& area, QSize size)
+{
+    return QPoint(int(area.left() + (area.width() - size.width()) / 2.0),
+                  int(area.top() + (area.height() - size.height()) / 2.0));
+}
+
 void centreOnMainScreen(platform::Window& window)
 {
     const QList<platform::Screen> screens = platform::screens();
     if (screens.isEmpty())
         return;
     const QRect area = screens.first().available;
-    const QSize size(window.width(), window.height());
-    const QPoint centred(int(area.left() + (area.width() - size.width()) / 2.0),
-                         int(area.top() + (area.height() - size.height()) / 2.0));
-    const QPoint corner = platform::keptInside(centred, size, area);
-    window.setFramePosition(corner.x(), corner.y());
+    const QPoint content = centredIn(area, QSize(window.width(), window.height()));
+    window.placeKeepingTitleBarIn(content.x(), content.y(), area);
 }
 
 } // namespace WindowPage

@@ -38,18 +38,24 @@ platform::Label* makeLabel(platform::Window& window, platform::Control* parent, 
 platform::Canvas* makeCanvas(platform::Window& window, const QString& name, const QRect& bounds,
                              platform::PicturePtr backdrop);
 
-// Every label of the window that the picture partly covers keeps its text
-// in the larger of the parts of its frame that the picture leaves free, left
-// of the picture or above it.
+// Every label of the window whose text room the picture partly covers keeps
+// its text in the larger of the parts of that room that the picture leaves
+// free, left of the picture or above it. Called for each picture in turn, a
+// label keeps clear of them all.
 void keepLabelsClearOf(platform::Window& window, const platform::Control& picture);
 
 // The background: white or the dark grey of the dark appearance, with a
 // slightly darker or lighter line every ten points, vertical lines first.
 void paintGrid(platform::Graphics& g);
 
-// Centres the window on the main screen's available area, each edge
-// truncated toward zero, then keeps the frame's top-left corner inside the
-// area: on a small screen the title bar and close button stay reachable.
+// The top-left corner of a content of that size centred on the area, each
+// edge truncated toward zero (a half pixel to the left of the area's left
+// edge goes toward it).
+QPoint centredIn(const QRect& area, QSize size);
+
+// Centres the window's content on the main screen's available area, each
+// edge truncated toward zero; on a screen too short for it, the window goes
+// down just enough to keep its title bar on the screen.
 void centreOnMainScreen(platform::Window& window);
 
 } // namespace WindowPage

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The help and news windows of the real program under Xvfb, as a user opens
-# and closes them: the help and star buttons open them centred on the screen
-# of the size given ($2, 1280x800 unless given), their title bars on it,
+# The help, news and About windows of the real program under Xvfb, as a user
+# opens and closes them: the help and star buttons and the About item of the
+# right-click menu open them with their content centred on the screen of the
+# size given ($2, 1280x800 unless given), lower only where that keeps their
+# title bars on it,
 # Ctrl+W closes each, closing the news window brings the main window back,
 # and closing the main window takes both with it and ends the program. The
 # window manager shows each window's own title, in French and in English, and
@@ -10,11 +12,13 @@ set -euo pipefail
 program=$1
 screen_size=${2:-1280x800}
 screen_width=${screen_size%x*}
+screen_height=${screen_size#*x}
 source "$(dirname "$0")/xvfb-session.sh"
 
 main_window() { main=$(window_of_height 120); }
 help_shown() { help=$(window_of_size 620 600); }
 news_shown() { news=$(window_of_size 840 600); }
+about_shown() { about=$(window_of_size 520 200); }
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 main_active() { is_active "$main"; }
@@ -35,13 +39,31 @@ frame_corner() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
     /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF} END {print ax - rx, ay - ry}'
 }
-# The title bar on the screen: the frame's top-left corner inside it.
+# The title bar on the screen: the frame's top inside it, its left end left of
+# the screen's right edge.
 frame_on_screen() {
   local corner x y
   corner=$(frame_corner "$1") || return 1
   read -r x y <<<"$corner"
-  (( x >= 0 && y >= 0 ))
+  (( x < screen_width && y >= 0 ))
 }
+# The content's corner on the screen.
+content_corner() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF} END {print ax, ay}'
+}
+# The content of $2 x $3 centred on the screen, each edge truncated toward
+# zero; where its title bar would then be above the screen, lower by just
+# enough for the frame's top to be the screen's.
+content_centred() {
+  local content frame x y fx fy left=$(( (screen_width - $2) / 2 )) top=$(( (screen_height - $3) / 2 ))
+  content=$(content_corner "$1") && frame=$(frame_corner "$1") || return 1
+  read -r x y <<<"$content"
+  read -r fx fy <<<"$frame"
+  (( x == left )) || return 1
+  if (( top - (y - fy) < 0 )); then (( fy == 0 )); else (( y == top )); fi
+}
+# At least $1 of the program's windows shown: a pop-up menu is one of them.
+windows_shown() { (( $(xdotool search --onlyvisible --class zrtimer | wc -l) >= $1 )); }
 # Centred across the screen, whatever the frame adds, when the screen is the wider.
 centred() {
   local x w
@@ -67,15 +89,28 @@ wait_for 20 not_maximisable "$main"
 echo "help button"; click_main 324 106; wait_for 20 help_shown
 wait_for 20 titled "$help" "Aide"
 wait_for 20 placed "$help"
+wait_for 20 content_centred "$help" 620 600
 wait_for 20 not_maximisable "$help"
 echo "Ctrl+W on the help"; close_by_keys "$help"
 
 echo "star button"; click_main 302 12; wait_for 20 news_shown
 wait_for 20 titled "$news" "ZR Kairex"
 wait_for 20 placed "$news"
+wait_for 20 content_centred "$news" 840 600
 wait_for 20 not_maximisable "$news"
 echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
+
+echo "About, from the right-click menu's Help menu"
+xdotool mousemove --window "$main" 150 12 click 3
+wait_for 20 windows_shown 2
+xdotool key Down Down Right
+wait_for 20 windows_shown 3
+xdotool key Return
+wait_for 20 about_shown
+wait_for 20 placed "$about"
+wait_for 20 content_centred "$about" 520 200
+echo "Ctrl+W on the About"; close_by_keys "$about"
 
 echo "both open, then the main window closes"
 click_main 324 106; wait_for 20 help_shown

@@ -12,6 +12,47 @@ using platform::Color;
 
 Q_DECLARE_METATYPE(platform::TextAlign)
 
+namespace {
+
+// Graphics that count the text layouts asked of them.
+class CountingGraphics : public platform::RecordingGraphics {
+public:
+    using RecordingGraphics::RecordingGraphics;
+    QVector<QRectF> textBoxLines(const QString& text, double w, platform::TextAlign align, bool wrap) const override
+    {
+        ++layouts;
+        return RecordingGraphics::textBoxLines(text, w, align, wrap);
+    }
+    mutable int layouts = 0;
+};
+
+// A label whose text is too large for its frame: set smaller to fit.
+void makeTooLarge(platform::Label& label)
+{
+    label.setBounds(0, 0, 110, 60);
+    label.setText(QStringLiteral("ZR Timer ZR Timer"));
+    label.setFontSize(28);
+    label.setBold(true);
+    label.setMultiline(true);
+}
+
+int layoutsOfAPaint(platform::Label& label)
+{
+    CountingGraphics g(label.width(), label.height());
+    label.dispatchPaint(g);
+    return g.layouts;
+}
+
+// The size the label's text is drawn at.
+double paintedSize(platform::Label& label)
+{
+    platform::RecordingGraphics g(label.width(), label.height());
+    label.dispatchPaint(g);
+    return g.shownTextSize();
+}
+
+} // namespace
+
 class LabelTest : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +69,9 @@ private slots:
     void textTooLargeForItsFrameIsSetSmaller_data();
     void textTooLargeForItsFrameIsSetSmaller();
     void textKeepsToItsRoom();
+    void fittedSizeIsKeptFromPaintToPaint();
+    void fittedSizeFollowsEveryChange_data();
+    void fittedSizeFollowsEveryChange();
 };
 
 void LabelTest::blackTextFollowsTheDarkAppearance_data()
@@ -187,6 +231,79 @@ void LabelTest::textKeepsToItsRoom()
     QVERIFY(box.lines.size() > 1);
     for (const QRectF& line : box.lines)
         QVERIFY(line.right() <= 200);
+}
+
+// Fitting lays the text out at every size it tries; a repaint of the same
+// text in the same font and frame costs no more than the repaint of a text
+// that fits at once.
+void LabelTest::fittedSizeIsKeptFromPaintToPaint()
+{
+    platform::Window window;
+    platform::Label fitted(window, nullptr, QStringLiteral("Fitted"));
+    makeTooLarge(fitted);
+    platform::Label fitsAtOnce(window, nullptr, QStringLiteral("FitsAtOnce"));
+    makeTooLarge(fitsAtOnce);
+    fitsAtOnce.setBounds(0, 0, 1000, 200);
+
+    const int firstAtOnce = layoutsOfAPaint(fitsAtOnce);
+    QVERIFY(layoutsOfAPaint(fitted) > firstAtOnce); // the first paint tries one size after another
+    const double size = paintedSize(fitted);
+    QVERIFY(size < 28);
+    QCOMPARE(layoutsOfAPaint(fitted), layoutsOfAPaint(fitsAtOnce));
+    QCOMPARE(paintedSize(fitted), size);
+}
+
+void LabelTest::fittedSizeFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text") << "text";
+    QTest::newRow("design size") << "design size";
+    QTest::newRow("bold") << "bold";
+    QTest::newRow("frame") << "frame";
+    QTest::newRow("room") << "room";
+    QTest::newRow("one line") << "one line";
+    QTest::newRow("desktop font") << "desktop font";
+}
+
+// After any change of its text, font or frame, a label that has been painted
+// is set at the size a new one gets.
+void LabelTest::fittedSizeFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    const QFont desktopFont = QApplication::font();
+    const auto applyChange = [&](platform::Label& label) {
+        if (change == "text")
+            label.setText(QStringLiteral("ZR"));
+        else if (change == "design size")
+            label.setFontSize(12);
+        else if (change == "bold")
+            label.setBold(false);
+        else if (change == "frame")
+            label.setBounds(0, 0, 400, 60);
+        else if (change == "room")
+            label.setTextRoom(QSize(90, 60));
+        else if (change == "one line")
+            label.setMultiline(false);
+    };
+    platform::Window window;
+    platform::Label painted(window, nullptr, QStringLiteral("Painted"));
+    makeTooLarge(painted);
+    const double before = paintedSize(painted);
+
+    applyChange(painted);
+    if (change == "desktop font") {
+        QFont font(QStringLiteral("Cantarell"));
+        font.setPixelSize(15);
+        QApplication::setFont(font);
+    }
+    platform::Label made(window, nullptr, QStringLiteral("Made"));
+    makeTooLarge(made);
+    applyChange(made);
+    const double expected = paintedSize(made);
+    const double after = paintedSize(painted);
+    QApplication::setFont(desktopFont);
+    QVERIFY(expected != before); // the change matters
+    QCOMPARE(after, expected);
 }
 
 ZR_TEST_MAIN(LabelTest)

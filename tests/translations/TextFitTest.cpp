@@ -28,6 +28,8 @@ const DesktopFont kDesktopFonts[] = {{QStringLiteral("DejaVu Sans"), 13},
                                      {QStringLiteral("Noto Sans"), 13},
                                      {QStringLiteral("Cantarell"), 15}};
 const char* const kLanguages[] = {"fr", "en", "de"};
+// The smallest size, in points, that a label's text may be set at.
+constexpr double kLegible = 9;
 
 // The font and the language of the desktop, put back afterwards.
 class Desktop {
@@ -55,17 +57,29 @@ QString rowName(const QString& window, const char* language, const DesktopFont& 
     return QStringLiteral("%1 %2 %3").arg(window, QLatin1String(language), font.family);
 }
 
-// The lines a label draws its text in, in window coordinates.
-QVector<QRectF> drawnLines(platform::Label& label)
+// The text box a label draws its text in, in window coordinates, with the
+// size the text is drawn at.
+struct DrawnText {
+    QString text;
+    QRectF room;
+    QVector<QRectF> lines;
+    double size = 0;
+};
+
+DrawnText drawnText(platform::Label& label)
 {
     RecordingGraphics g(label.width(), label.height());
     label.dispatchPaint(g);
-    QVector<QRectF> lines;
-    for (const auto& box : g.ops(QStringLiteral("textbox"))) {
-        for (const QRectF& line : box.lines)
-            lines.append(line.translated(label.positionInWindow()));
-    }
-    return lines;
+    const auto boxes = g.ops(QStringLiteral("textbox"));
+    if (boxes.size() != 1)
+        return {};
+    const auto& box = boxes.first();
+    const QPointF at = label.positionInWindow();
+    DrawnText drawn{box.text, QRectF(box.args[0], box.args[1], box.args[2], box.args[3]).translated(at), {},
+                    g.shownTextSize()};
+    for (const QRectF& line : box.lines)
+        drawn.lines.append(line.translated(at));
+    return drawn;
 }
 
 // Everything but the labels, as the window draws it: its pictures, badge
@@ -153,8 +167,9 @@ void TextFitTest::labelsFitAndKeepClearOfTheirNeighbours_data()
     }
 }
 
-// Each label's text lies within its frame, off the window's pictures, and
-// off the text of every other label. The news window's offer line shows in
+// Each label draws its whole text, at a legible size, within its frame and
+// the room the pictures leave it, off the window's pictures, and off the
+// text of every other label. The news window's offer line shows in
 // 2019 only: the clock is set there so that it counts too.
 void TextFitTest::labelsFitAndKeepClearOfTheirNeighbours()
 {
@@ -172,14 +187,18 @@ void TextFitTest::labelsFitAndKeepClearOfTheirNeighbours()
         auto* label = qobject_cast<platform::Label*>(control);
         if (!label || !label->visible())
             continue;
-        const QVector<QRectF> lines = drawnLines(*label);
-        QVERIFY2(!lines.isEmpty(), qPrintable(label->objectName()));
+        const QString name = label->objectName();
+        const DrawnText drawn = drawnText(*label);
+        QVERIFY2(drawn.text == label->text(), qPrintable(name + QStringLiteral(" draws another text")));
+        QVERIFY2(!drawn.lines.isEmpty(), qPrintable(name));
+        QVERIFY2(drawn.size >= kLegible, qPrintable(name + QStringLiteral(" is set at %1").arg(drawn.size)));
         const QRectF frame(label->positionInWindow(), QSizeF(label->width(), label->height()));
-        for (const QRectF& line : lines) {
-            QVERIFY2(frame.contains(line), qPrintable(label->objectName() + QStringLiteral(" runs out of its frame")));
-            QVERIFY2(!coversAPicture(line, pictures), qPrintable(label->objectName() + QStringLiteral(" runs over a picture")));
+        for (const QRectF& line : drawn.lines) {
+            QVERIFY2(frame.contains(line), qPrintable(name + QStringLiteral(" runs out of its frame")));
+            QVERIFY2(drawn.room.contains(line), qPrintable(name + QStringLiteral(" runs out of its room")));
+            QVERIFY2(!coversAPicture(line, pictures), qPrintable(name + QStringLiteral(" runs over a picture")));
         }
-        texts.append({label, lines});
+        texts.append({label, drawn.lines});
     }
     for (int i = 0; i < texts.size(); ++i) {
         for (int j = i + 1; j < texts.size(); ++j) {

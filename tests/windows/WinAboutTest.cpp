@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "PageChecks.h"
 #include "app/WebAddresses.h"
 #include "controls/ZRMadeWithBadge.h"
 #include "platform/Canvas.h"
@@ -49,15 +50,6 @@ public:
 private:
     QPointer<WinAbout> about_;
 };
-
-platform::Label* labelNamed(const platform::Window& window, const QString& name)
-{
-    for (platform::Control* control : window.controls()) {
-        if (control->objectName() == name)
-            return qobject_cast<platform::Label*>(control);
-    }
-    return nullptr;
-}
 
 Color backgroundPainted(WinAbout& about)
 {
@@ -136,21 +128,20 @@ void WinAboutTest::versionStaysWithoutAVersionRecord()
 
 void WinAboutTest::centresOnTheMainScreensArea_data()
 {
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("position");
-    QTest::newRow("below a menu bar") << QRect(0, 25, 1440, 875) << QPoint(460, 362);
-    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 501, 200) << QPoint(0, 0);
-    QTest::newRow("shorter than the window: held at the top") << QRect(100, 50, 520, 199) << QPoint(100, 50);
-    QTest::newRow("area away from the origin") << QRect(1280, 30, 1920, 1050) << QPoint(1980, 455);
+    PageChecks::addPlacementColumns();
+    QTest::newRow("below a menu bar") << QRect(0, 25, 1440, 875) << QPoint(460, 362) << false;
+    QTest::newRow("shorter than the window") << QRect(100, 50, 520, 199) << QPoint(100, 49) << true;
+    QTest::newRow("area away from the origin") << QRect(1280, 30, 1920, 1050) << QPoint(1980, 455) << false;
+    QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << QPoint(60, 140) << false;
 }
 
 void WinAboutTest::centresOnTheMainScreensArea()
 {
-    QFETCH(QRect, area);
-    QFETCH(QPoint, position);
-    platform::setScreensForTesting(QList<Screen>{{area, area}, {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}});
+    QFETCH(QRect, available);
+    platform::setScreensForTesting(
+        QList<Screen>{{available, available}, {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}});
     OpenAbout about;
-    QCOMPARE(about->widget()->frameGeometry().topLeft(), position);
+    PageChecks::verifyPlacement(*about.window());
 }
 
 void WinAboutTest::linkOpensOnAStrictlyInsideRelease_data()
@@ -291,38 +282,23 @@ void WinAboutTest::iconFillsItsCanvas()
 
 void WinAboutTest::labelsKeepTheirStyles_data()
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("font");
-    QTest::addColumn<double>("size"); // 0: the font's own size
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<Color>("colour");
+    PageChecks::addStyleColumns();
+    // No label is italic.
     const QString small = QStringLiteral("SmallSystem");
     const QString system = QStringLiteral("System");
     const Color black = Color::rgb(0, 0, 0);
     // The link's colour is the one its opening chose in the light appearance.
-    QTest::newRow("TextWeb, the link") << "TextWeb" << system << 0.0 << false << Color::rgb(8, 79, 209);
-    QTest::newRow("LabelCopyright") << "LabelCopyright" << small << 0.0 << false << black;
-    QTest::newRow("LabelAllRight") << "LabelAllRight" << small << 0.0 << false << black;
-    QTest::newRow("LabelVersion") << "LabelVersion" << system << 0.0 << false << black;
-    QTest::newRow("TextSoftware, the heading") << "TextSoftware" << system << 32.0 << true << black;
+    QTest::newRow("TextWeb, the link") << "TextWeb" << system << 0.0 << false << false << Color::rgb(8, 79, 209);
+    QTest::newRow("LabelCopyright") << "LabelCopyright" << small << 0.0 << false << false << black;
+    QTest::newRow("LabelAllRight") << "LabelAllRight" << small << 0.0 << false << false << black;
+    QTest::newRow("LabelVersion") << "LabelVersion" << system << 0.0 << false << false << black;
+    QTest::newRow("TextSoftware, the heading") << "TextSoftware" << system << 32.0 << true << false << black;
 }
 
-// No label is italic.
 void WinAboutTest::labelsKeepTheirStyles()
 {
-    QFETCH(QString, label);
-    QFETCH(QString, font);
-    QFETCH(double, size);
-    QFETCH(bool, bold);
-    QFETCH(Color, colour);
     OpenAbout about(false);
-    const platform::Label* shown = labelNamed(*about.window(), label);
-    QVERIFY(shown);
-    QCOMPARE(shown->fontName(), font);
-    QCOMPARE(shown->fontSize(), size);
-    QCOMPARE(shown->bold(), bold);
-    QVERIFY(!shown->italic());
-    QCOMPARE(shown->textColor(), colour);
+    PageChecks::verifyStyle(*about.window());
 }
 
 ZR_TEST_MAIN(WinAboutTest)

@@ -36,15 +36,6 @@ QString fromUtf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-platform::Label* labelNamed(const platform::Window& window, const QString& name)
-{
-    for (platform::Control* control : window.controls()) {
-        if (control->objectName() == name)
-            return qobject_cast<platform::Label*>(control);
-    }
-    return nullptr;
-}
-
 // A desktop in that language for one test.
 struct DesktopLanguage {
     explicit DesktopLanguage(const QString& language)
@@ -227,28 +218,25 @@ void WinHelpTest::commandWUsesTheKeyboardAsHeldNow()
 
 void WinHelpTest::centresOnTheMainScreensAvailableArea_data()
 {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("even") << QRect(0, 0, 1280, 800) << QPoint(330, 100);
-    QTest::newRow("odd difference truncated") << QRect(0, 0, 1279, 801) << QPoint(329, 100);
-    QTest::newRow("offset area") << QRect(100, 25, 1280, 775) << QPoint(430, 112);
-    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 599, 600) << QPoint(0, 0);
-    QTest::newRow("640 x 480: held at the top") << QRect(0, 0, 640, 480) << QPoint(10, 0);
-    QTest::newRow("shorter, below a panel") << QRect(0, 30, 1280, 560) << QPoint(330, 30);
+    PageChecks::addPlacementColumns();
+    QTest::newRow("even") << QRect(0, 0, 1280, 800) << QPoint(330, 100) << false;
+    QTest::newRow("odd difference truncated") << QRect(0, 0, 1279, 801) << QPoint(329, 100) << false;
+    QTest::newRow("offset area") << QRect(100, 25, 1280, 775) << QPoint(430, 112) << false;
+    QTest::newRow("as high as the window") << QRect(0, 0, 700, 600) << QPoint(40, 0) << true;
+    QTest::newRow("640 x 480: the title bar on the screen") << QRect(0, 0, 640, 480) << QPoint(10, -60) << true;
+    QTest::newRow("shorter, below a panel") << QRect(0, 30, 1280, 560) << QPoint(330, 10) << true;
 }
 
 void WinHelpTest::centresOnTheMainScreensAvailableArea()
 {
     QFETCH(QRect, available);
-    QFETCH(QPoint, expected);
     HelpFixture h;
     // The second screen must not count: only the main one is used.
     platform::setScreensForTesting(QList<platform::Screen>{
         {QRect(QPoint(0, 0), available.bottomRight()), available},
         {QRect(2000, 0, 800, 600), QRect(2000, 0, 800, 600)},
     });
-    WinHelp& help = h.help();
-    QCOMPARE(help.widget()->frameGeometry().topLeft(), expected);
+    PageChecks::verifyPlacement(h.help());
 }
 
 void WinHelpTest::paintsTheGridAndCautionByAppearance_data()
@@ -322,12 +310,7 @@ void WinHelpTest::pictureIsInTheLanguageOfTheTexts()
 
 void WinHelpTest::labelsKeepTheirStyles_data()
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("font");
-    QTest::addColumn<double>("size"); // 0: the font's own size
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<Color>("colour");
+    PageChecks::addStyleColumns();
     const QString small = QStringLiteral("SmallSystem");
     const QString system = QStringLiteral("System");
     const Color black = Color::rgb(0, 0, 0);
@@ -342,20 +325,8 @@ void WinHelpTest::labelsKeepTheirStyles_data()
 
 void WinHelpTest::labelsKeepTheirStyles()
 {
-    QFETCH(QString, label);
-    QFETCH(QString, font);
-    QFETCH(double, size);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(Color, colour);
     HelpFixture h;
-    const platform::Label* shown = labelNamed(h.help(), label);
-    QVERIFY(shown);
-    QCOMPARE(shown->fontName(), font);
-    QCOMPARE(shown->fontSize(), size);
-    QCOMPARE(shown->bold(), bold);
-    QCOMPARE(shown->italic(), italic);
-    QCOMPARE(shown->textColor(), colour);
+    PageChecks::verifyStyle(h.help());
 }
 
 void WinHelpTest::userGuideItemRaisesTheOpenWindow_data()

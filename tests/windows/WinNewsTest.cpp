@@ -66,15 +66,6 @@ QString fromUtf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-platform::Label* labelNamed(const platform::Window& window, const QString& name)
-{
-    for (platform::Control* control : window.controls()) {
-        if (control->objectName() == name)
-            return qobject_cast<platform::Label*>(control);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class WinNewsTest : public QObject {
@@ -320,21 +311,19 @@ void WinNewsTest::commandWUsesTheKeysOwnModifiers()
 
 void WinNewsTest::centresOnTheMainScreensAvailableArea_data()
 {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("halves truncated") << QRect(0, 25, 999, 875) << QPoint(79, 162);
-    QTest::newRow("narrower than the window: held at the left") << QRect(0, 0, 799, 600) << QPoint(0, 0);
-    QTest::newRow("640 x 480: held at the top left") << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    PageChecks::addPlacementColumns();
+    QTest::newRow("halves truncated") << QRect(0, 25, 999, 875) << QPoint(79, 162) << false;
+    QTest::newRow("as high as the window") << QRect(100, 0, 1000, 600) << QPoint(180, 0) << true;
+    // Right of another screen, so that the content's left edge is on the screens.
+    QTest::newRow("640 x 480: the title bar on the screen") << QRect(200, 0, 640, 480) << QPoint(100, -60) << true;
 }
 
 void WinNewsTest::centresOnTheMainScreensAvailableArea()
 {
     QFETCH(QRect, available);
-    QFETCH(QPoint, expected);
     platform::VirtualScheduler time;
     platform::setScreensForTesting(QList<platform::Screen>{{available, available}});
-    WinNews& news = openNews();
-    QCOMPARE(news.widget()->frameGeometry().topLeft(), expected);
+    PageChecks::verifyPlacement(openNews());
 }
 
 void WinNewsTest::paintsTheGridAndTintsTheIconByAppearance_data()
@@ -397,37 +386,23 @@ void WinNewsTest::headingIsBlackAndRed()
 
 void WinNewsTest::labelsKeepTheirStyles_data()
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<double>("size"); // 0: the font's own size
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<Color>("colour");
+    PageChecks::addStyleColumns();
+    // Every label is in the desktop's general font.
+    const QString system = QStringLiteral("System");
     const Color black = Color::rgb(0, 0, 0);
-    QTest::newRow("Label4, the title") << "Label4" << 16.0 << true << false << black;
-    QTest::newRow("LabelMsg1, the call") << "LabelMsg1" << 18.0 << true << false << black;
-    QTest::newRow("LabelMsg2, the paragraph") << "LabelMsg2" << 0.0 << false << false << black;
-    QTest::newRow("LabelMsg3, the features") << "LabelMsg3" << 14.0 << true << false << black;
-    QTest::newRow("Label5, ZR Timer") << "Label5" << 48.0 << true << false << black;
-    QTest::newRow("Label6, PRO") << "Label6" << 48.0 << true << false << Color::rgb(255, 0, 0);
-    QTest::newRow("LabelOffer") << "LabelOffer" << 18.0 << true << true << Color::rgb(0, 128, 255);
+    QTest::newRow("Label4, the title") << "Label4" << system << 16.0 << true << false << black;
+    QTest::newRow("LabelMsg1, the call") << "LabelMsg1" << system << 18.0 << true << false << black;
+    QTest::newRow("LabelMsg2, the paragraph") << "LabelMsg2" << system << 0.0 << false << false << black;
+    QTest::newRow("LabelMsg3, the features") << "LabelMsg3" << system << 14.0 << true << false << black;
+    QTest::newRow("Label5, ZR Timer") << "Label5" << system << 48.0 << true << false << black;
+    QTest::newRow("Label6, PRO") << "Label6" << system << 48.0 << true << false << Color::rgb(255, 0, 0);
+    QTest::newRow("LabelOffer") << "LabelOffer" << system << 18.0 << true << true << Color::rgb(0, 128, 255);
 }
 
-// Every label is in the desktop's general font.
 void WinNewsTest::labelsKeepTheirStyles()
 {
-    QFETCH(QString, label);
-    QFETCH(double, size);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(Color, colour);
     platform::VirtualScheduler time;
-    const platform::Label* shown = labelNamed(openNews(), label);
-    QVERIFY(shown);
-    QCOMPARE(shown->fontName(), QStringLiteral("System"));
-    QCOMPARE(shown->fontSize(), size);
-    QCOMPARE(shown->bold(), bold);
-    QCOMPARE(shown->italic(), italic);
-    QCOMPARE(shown->textColor(), colour);
+    PageChecks::verifyStyle(openNews());
 }
 
 ZR_TEST_MAIN(WinNewsTest)

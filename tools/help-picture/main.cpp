@@ -108,11 +108,14 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // A usual desktop font in which the main window shows its texts whole,
+    // the duration beside the Start button included, as the window does on
+    // the desktops the picture is shown on.
+    QFont font(QStringLiteral("Noto Sans"));
     font.setPixelSize(13);
     QApplication::setFont(font);
     if (!QFontInfo(font).exactMatch()) {
-        std::fputs("zr-help-picture: DejaVu Sans is missing (fonts-dejavu-core)\n", stderr);
+        std::fputs("zr-help-picture: Noto Sans is missing (fonts-noto-core)\n", stderr);
         return 1;
     }
     platform::Bundle::setContentsFolderForTesting(QStringLiteral(ZR_BUNDLE));
