@@ -71,6 +71,7 @@ private slots:
     void aClosingProgramRefuses();
     void aLaunchThatGaveUpIsNotTaken();
     void aTakenLaunchIsTheFirstsUntilTheCallerHasGone();
+    void aCallerThatStaysIsAnsweredAtEachLaunch();
 
 private:
     std::unique_ptr<ApplicationBus> first_;
@@ -206,6 +207,18 @@ void ApplicationBusTest::aTakenLaunchIsTheFirstsUntilTheCallerHasGone()
     if (bus->isServiceRegistered(claim))
         loop.exec();
     QVERIFY(!bus->isServiceRegistered(claim));
+}
+
+// A desktop shell stays on the bus and launches again and again through one
+// connection: its claim, already the first's, takes each later launch too.
+void ApplicationBusTest::aCallerThatStaysIsAnsweredAtEachLaunch()
+{
+    const Caller shell;
+    for (int launch = 1; launch <= 2; ++launch) {
+        const QDBusMessage reply = answer(shell.bus(), QStringLiteral("Activate"), {QVariantMap()});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(taken_.size(), launch);
+    }
 }
 
 ZR_TEST_MAIN(ApplicationBusTest)
