@@ -9,13 +9,9 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
-# The other program: xev's window, which writes down every key it gets.
+# The other program: xev's window, which writes down every key it gets (its
+# log is among those a failure prints).
 xev -geometry 300x100+900+40 -name "another program" -event keyboard >"$work/other.log" 2>&1 &
-eval "session_$(declare -f on_timeout)"
-on_timeout() {
-  session_on_timeout
-  cat "$work/other.log" >&2 2>/dev/null || true
-}
 # Mapped while openbox was still starting, the window can be left unmapped:
 # it is asked for again until it shows.
 other_shown() {
@@ -34,7 +30,6 @@ holds_for() {
   while ((${EPOCHREALTIME/./} < end)); do
     if ! "$@" >/dev/null 2>&1; then
       echo "no longer true: $*" >&2
-      on_timeout
       return 1
     fi
     sleep 0.1

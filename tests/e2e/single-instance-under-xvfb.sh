@@ -152,7 +152,6 @@ launch_again
 wait_for 20 close_main
 if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</integer>'; then
   echo "the hung timer took the block of the launch that ran alone" >&2
-  on_timeout
   exit 1
 fi
 kill -0 "$alone"
