@@ -10,17 +10,26 @@
 #       goes on running.
 #   probe.py band PID SECONDS
 #       Starts the countdown that PID's main window has set (Return, typed on
-#       the window after a Shift) and prints the milliseconds from the
-#       countdown's end to the first pixels of the band on screen: the screen
-#       beside the main window, across the middle where the band lies, is no
-#       longer the black of the root. The program ends an N-second countdown
-#       N - 1 seconds after its start (it shows N - 1 at once); the end is
-#       counted from the Return, which the program can only handle later.
+#       the window after a Shift) and prints "LATE ANSWER": the milliseconds
+#       from the countdown's end to the first pixels of the band on screen
+#       (the screen beside the main window, across the middle where the band
+#       lies, is no longer the black of the root), and from the Return to the
+#       main window's first changed pixels. The program ends an N-second
+#       countdown N - 1 seconds after its start (it shows N - 1 at once); the
+#       end is counted from the Return, which the program can only handle
+#       later. Its clock starts when it handles the key, before it repaints:
+#       ANSWER is what the user sees, not how late the key came.
+#   probe.py stop PID
+#       Stops the countdown that PID's main window runs (Return again).
+#   probe.py sound
+#       Prints the sound driver SDL takes in this environment, and how many
+#       outputs it finds: what the program gets when a sound is first needed.
 #
 # Every poll costs only a few round trips to the server: the program's
 # windows are looked for among the window manager's clients, not through the
 # whole tree of windows (hundreds with openbox, 40 ms a walk), and the band is
 # seen on one pixel of the screen.
+import ctypes
 import subprocess
 import sys
 import time
@@ -33,6 +42,7 @@ POLL_S = 0.001
 MAIN_MIN_SIZE = (100, 50)
 BLACK = b"\0\0\0"
 KEY_SETTLE_S = 0.5
+SDL_INIT_AUDIO = 0x10
 
 
 def now_ms():
@@ -71,17 +81,21 @@ class Screen:
         return None
 
     @staticmethod
+    def pixels(window):
+        """The window's pixels, and the bytes of each."""
+        geometry = window.get_geometry()
+        data = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+        return data, len(data) // (geometry.width * geometry.height)
+
+    @staticmethod
     def painted(window):
         """Whether the window shows more than one colour: a window mapped
         before its first frame shows only the blank under it."""
         try:
-            geometry = window.get_geometry()
-            pixels = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+            pixels, step = Screen.pixels(window)
         except XError:
             return False
-        step = len(pixels) // (geometry.width * geometry.height)
         return pixels != pixels[:step] * (len(pixels) // step)
-
 
     def frame_of(self, window):
         """The window's outer rectangle on the screen, its frame's if it has one."""
@@ -139,18 +153,29 @@ def type_key(d, name):
     d.sync()
 
 
-def band(pid, seconds):
-    screen = Screen()
+def main_window(screen, pid):
     main = screen.window_of(pid, is_main)
     if main is None:
         print(f"probe: no window of {pid}", file=sys.stderr)
-        return 1
-    d = screen.display
+    return main
+
+
+def focus(screen, main):
+    """Gives the main window the keyboard, ready for a Return."""
     main.set_input_focus(X.RevertToParent, X.CurrentTime)
     # Qt reads the keyboard's compose table at the first key: a Shift first,
-    # which changes nothing, so that Return starts the countdown at once.
-    type_key(d, "Shift_L")
+    # which changes nothing, so that Return acts at once.
+    type_key(screen.display, "Shift_L")
     time.sleep(KEY_SETTLE_S)
+
+
+def band(pid, seconds):
+    screen = Screen()
+    main = main_window(screen, pid)
+    if main is None:
+        return 1
+    d = screen.display
+    focus(screen, main)
     # A point of the band's middle row that the main window leaves black.
     width = d.screen().width_in_pixels
     left, top, outer_width, _ = screen.frame_of(main)
@@ -159,15 +184,42 @@ def band(pid, seconds):
     if screen.pixel(x, y) != BLACK:
         print(f"probe: the screen at ({x}, {y}) is not black before the band", file=sys.stderr)
         return 1
+    before, _ = screen.pixels(main)
     type_key(d, "Return")
-    end = now_ms() + (seconds - 1) * 1000
+    pressed = now_ms()
+    end = pressed + (seconds - 1) * 1000
+    answer = None
     while now_ms() < end + 10000:
+        if answer is None and screen.pixels(main)[0] != before:
+            answer = now_ms() - pressed
         if screen.pixel(x, y) != BLACK:
-            print(round(now_ms() - end, 1))
+            late = now_ms() - end
+            print(round(late, 1), "-" if answer is None else round(answer, 1))
             return 0
         time.sleep(POLL_S)
     print(f"probe: no band from {pid}", file=sys.stderr)
     return 1
+
+
+def stop(pid):
+    screen = Screen()
+    main = main_window(screen, pid)
+    if main is None:
+        return 1
+    focus(screen, main)
+    type_key(screen.display, "Return")
+    return 0
+
+
+def sound():
+    sdl = ctypes.CDLL("libSDL2-2.0.so.0")
+    sdl.SDL_GetCurrentAudioDriver.restype = ctypes.c_char_p
+    if sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0:
+        print("none 0")
+        return 0
+    print(sdl.SDL_GetCurrentAudioDriver().decode(), sdl.SDL_GetNumAudioDevices(0))
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO)
+    return 0
 
 
 def main(argv):
@@ -175,7 +227,11 @@ def main(argv):
         return start(argv[2], argv[4:])
     if len(argv) == 4 and argv[1] == "band":
         return band(int(argv[2]), int(argv[3]))
-    print("usage: probe.py start LOG -- COMMAND... | band PID SECONDS", file=sys.stderr)
+    if len(argv) == 3 and argv[1] == "stop":
+        return stop(int(argv[2]))
+    if len(argv) == 2 and argv[1] == "sound":
+        return sound()
+    print("usage: probe.py start LOG -- COMMAND... | band PID SECONDS | stop PID | sound", file=sys.stderr)
     return 2
 
 

@@ -43,10 +43,10 @@ bool showsAnIcon(const QWindow* window)
 
 // The icon is a plain property write, and no other client of the display is
 // held for it. The server reports it back to the program, as it does any
-// change of the window's properties. Written ahead of a repaint's pixels,
-// that report came while the program was still sending them, and its two
-// threads contended for the connection: so it goes after the repaint, in an
-// event of low priority posted after the round's repaint requests.
+// change of the window's properties; the report must find the connection
+// free, not the program's two threads still busy with a repaint's pixels.
+// So the write goes in an event of low priority, posted after the round's
+// repaint requests: it follows the repaint.
 class IconHandOver final : public QObject {
 public:
     using QObject::QObject;

@@ -48,8 +48,8 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_ti
 void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window);
 
 // Makes the pictures the icon (_NET_WM_ICON) of the program's shown windows.
-// The write waits for the repaints already asked for and travels with the
-// first of them. False when the program is not on X11.
+// The write is made on its own, after the repaints already asked for. False
+// when the program is not on X11.
 bool setShownWindowsIcon(const std::vector<QImage>& pictures);
 // Drops an icon not yet written, so that it cannot follow a newer one.
 void cancelShownWindowsIcon();

@@ -1,6 +1,7 @@
 // The tile as the window icon on a real X server: what the server holds, and
 // that no other client of the display is held while it is handed over.
 #include "TestMain.h"
+#include "X11RoundTrip.h"
 
 #include "platform/DockTile.h"
 #include "platform/Picture.h"
@@ -24,12 +25,6 @@ extern "C" xcb_void_cookie_t __wrap_xcb_grab_server(xcb_connection_t* c)
 {
     ++serverGrabs;
     return __real_xcb_grab_server(c);
-}
-
-// Until the server has done everything sent on the connection.
-void roundTrip(xcb_connection_t* c)
-{
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 // Another client of the same display, as a window manager or task bar is.

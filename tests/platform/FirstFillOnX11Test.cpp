@@ -1,6 +1,7 @@
 // The first fill on a real X server: what a window shows from its mapping,
 // before the program has painted it.
 #include "TestMain.h"
+#include "X11RoundTrip.h"
 
 #include "platform/Window.h"
 #include "platform/X11.h"
@@ -16,12 +17,6 @@ using platform::Color;
 using platform::x11::ReplyPtr;
 
 namespace {
-// Until the server has done everything sent on the connection.
-void roundTrip(xcb_connection_t* c)
-{
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
 // The only native window the program shows.
 xcb_window_t shownWindow()
 {
