@@ -14,11 +14,28 @@ print_logs() {
   done
   return 0
 }
-# On failure the logs are printed and the scratch folder is kept to look into.
+# Ends the processes $@ and waits, within a bound, until they have: the
+# program saves its settings into the scratch folder as it quits on SIGTERM.
+end_jobs() {
+  local i
+  (($# > 0)) || return 0
+  kill -CONT "$@" 2>/dev/null
+  kill "$@" 2>/dev/null
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$@" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$@" 2>/dev/null
+  return 0
+}
+# On failure the logs are printed and the scratch folder is kept to look into
+# (77 is a skip: the Wayland session's compositor is missing).
 finish() {
-  local status=$?
-  kill $(jobs -p) 2>/dev/null || true
-  if ((status == 0)); then
+  local status=$? left
+  set +e
+  left=$(jobs -p)
+  end_jobs $left
+  if ((status == 0 || status == 77)); then
     rm -rf "$work"
   else
     print_logs

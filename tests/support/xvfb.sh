@@ -27,7 +27,9 @@ display_answers() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null; }
 # otherwise go on with an empty DISPLAY or one that refuses it. On a loaded
 # machine the server's start (its keymap compiled) can take a while.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  # -noreset: by default the server resets as its last client leaves, and
+  # refuses connections meanwhile; the check below would be that client.
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
   if wait_for 60 test -s "$1/display"; then
     export DISPLAY=":$(cat "$1/display")"
     wait_for 60 display_answers && return 0
