@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -109,6 +110,44 @@ bool useDiskDriver(const QString& file)
     return true;
 }
 
+// A valid mp3 of the given length that is small on disk: silent MPEG-1
+// Layer III frames at 32 kbit/s, 44.1 kHz stereo, each 1152 samples in 104
+// bytes. Its size is 4000 bytes a second.
+bool writeLongMp3(const QString& path, int seconds)
+{
+    constexpr int kFrameBytes = 104;
+    QByteArray frame(kFrameBytes, '\0');
+    frame[0] = char(0xFF); // frame sync
+    frame[1] = char(0xFB); // MPEG-1, Layer III, no checksum
+    frame[2] = char(0x10); // 32 kbit/s, 44.1 kHz, no padding
+    frame[3] = char(0x00); // stereo
+    const int frames = seconds * 44100 / 1152;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(frame.repeated(frames)) == qint64(frames) * kFrameBytes;
+}
+
+// A line of /proc as a number: "VmRSS:" of the process in kB, "rchar:" of
+// this thread in bytes.
+qint64 procValue(const QString& file, const QByteArray& key)
+{
+    QFile status(file);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+qint64 residentKiB()
+{
+    return procValue(QStringLiteral("/proc/self/status"), "VmRSS:");
+}
+qint64 bytesReadByThisThread()
+{
+    return procValue(QStringLiteral("/proc/thread-self/io"), "rchar:");
+}
+
 // Whether SDL, loaded when a sound first plays, is in the process.
 bool soundLibraryLoaded()
 {
@@ -130,6 +169,7 @@ private slots:
     void closesTheDeviceOnceAClipHasPlayedToItsEnd_data();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
     void anOutputOpenedAheadClosesOnRelease();
+    void aLongClipIsDecodedElsewhereAndBounded();
 
 private:
     QTemporaryDir folder_;
@@ -268,6 +308,36 @@ void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
     QVERIFY(waitUntil([] { return audioThreads() == 1; }));
     clip->release();
     QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+}
+
+// A user's sound may last half an hour: preparing it reads nothing of it on
+// the caller's thread (the window's), and playing it holds a bounded part of
+// it decoded, where the whole would take 53 MB.
+void SoundClipTest::aLongClipIsDecodedElsewhereAndBounded()
+{
+    const QString path = QDir(folder_.path()).filePath(QStringLiteral("long.mp3"));
+    QVERIFY(writeLongMp3(path, 5 * 60));
+    const QString output = QDir(folder_.path()).filePath(QStringLiteral("long.raw"));
+    QVERIFY(useDiskDriver(output));
+    const auto clip = SoundClip::open(path);
+    QVERIFY(clip);
+    const qint64 residentBefore = residentKiB();
+    const qint64 readBefore = bytesReadByThisThread();
+    QVERIFY(residentBefore > 0 && readBefore >= 0);
+
+    clip->prepare();
+    clip->play();
+    QVERIFY2(bytesReadByThisThread() - readBefore < 4000, "a second of the file was read on this thread");
+    qint64 residentPeak = residentBefore;
+    // Twenty seconds of sound, played at six times their pace.
+    QVERIFY(waitUntil([&] {
+        residentPeak = std::max(residentPeak, residentKiB());
+        return QFileInfo(output).size() > 20 * 44100 * 4;
+    }));
+    QVERIFY(clip->isPlaying());
+    clip->stop();
+    QVERIFY2(residentPeak - residentBefore < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB more while playing").arg(residentPeak - residentBefore)));
 }
 
 ZR_TEST_MAIN(SoundClipTest)
