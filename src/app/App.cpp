@@ -83,10 +83,15 @@ void App::deactivated()
     UpdateWindows();
 }
 
+// Without a main window the program is closing: a new one would read the
+// settings it is writing, so the launch runs alone.
+bool App::reopenable() const
+{
+    return Main::existing() != nullptr;
+}
+
 void App::reopened(const QString& commandLine)
 {
-    // Never through Main::instance(): without a main window the program is
-    // closing, and a new one would read the settings it is writing.
     if (Main* main = Main::existing())
         main->SubReopen(commandLine);
 }

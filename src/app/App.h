@@ -35,6 +35,7 @@ protected:
     bool unhandledException() override;
     void activated() override;
     void deactivated() override;
+    bool reopenable() const override;
     void reopened(const QString& commandLine) override;
 };
 

@@ -1,7 +1,10 @@
 #include "Application.h"
 
 #include "ApplicationBus.h"
+#include "QuitSignals.h"
+#include "Translations.h"
 #include "Window.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +14,15 @@
 namespace platform {
 namespace {
 Application* runningApplication = nullptr;
+
+// The connection that found the display there, kept until Qt has made its
+// own: a server without another client (a bare Xvfb) resets as the last one
+// leaves, and refuses connections for that while.
+x11::ConnectionPtr& checkedDisplay()
+{
+    static x11::ConnectionPtr connection(nullptr, &xcb_disconnect);
+    return connection;
+}
 
 // A choice Qt reads from the environment while it connects to the display,
 // made for that moment only: a choice made in the environment holds, and
@@ -55,8 +67,14 @@ public:
     }
 };
 
-Application::Application(int& argc, char** argv) : bus_(std::make_unique<ApplicationBus>())
+Application::Application(int& argc, char** argv)
+    : startupId_(qEnvironmentVariable("DESKTOP_STARTUP_ID")),
+      activationToken_(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")),
+      bus_(std::make_unique<ApplicationBus>([this] { return reopenable(); },
+                                            [this](const Launch& launch) { takeLaunch(launch); }))
 {
+    // First: connecting to the display and loading Qt's plugins take a while.
+    quitSignals_ = std::make_unique<QuitSignals>();
     {
         // On X11, Qt hands repaints over through shared memory and, before
         // the next paint may touch the image again, waits for the server's
@@ -72,15 +90,14 @@ Application::Application(int& argc, char** argv) : bus_(std::make_unique<Applica
                                                       !qEnvironmentVariableIsEmpty("DISPLAY"));
         core_ = std::make_unique<Core>(argc, argv);
     }
+    checkedDisplay().reset();
     runningApplication = this;
+    Translations::installQtTexts();
     connect(core_.get(), &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             activated();
         else if (state == Qt::ApplicationInactive)
             deactivated();
-    });
-    connect(bus_.get(), &ApplicationBus::reopened, this, [this](const QString& commandLine) {
-        reopened(commandLine);
     });
 }
 
@@ -98,7 +115,7 @@ int Application::run(const std::function<void()>& openDefaultWindow)
 {
     // Before the open event: a later launch leaves everything, the
     // program's files too, to the running instance.
-    if (bus_->handedOver(QGuiApplication::desktopFileName(), commandLine()))
+    if (bus_->handedOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_}))
         return 0;
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
@@ -106,7 +123,22 @@ int Application::run(const std::function<void()>& openDefaultWindow)
     // Without a window there is nothing to wait for.
     if (Window::openWindows().isEmpty())
         return 1;
+    // Only now: a quit before the loop runs would find no loop to end.
+    connect(quitSignals_.get(), &QuitSignals::received, this, &Application::quit);
+    quitSignals_->listen();
     return core_->exec();
+}
+
+void Application::takeLaunch(const Launch& launch)
+{
+    {
+        const Window::LaunchActivation activation(launch.startupId);
+        reopened(launch.commandLine);
+    }
+    // The launcher's busy cursor waits for this, since the launch that
+    // started the sequence shows no window of its own.
+    if (xcb_connection_t* c = x11::connection())
+        x11::endStartup(c, launch.startupId);
 }
 
 void Application::guarded(const std::function<void()>& step)
@@ -129,6 +161,25 @@ void Application::quit()
     for (Window* window : open)
         window->close();
     QCoreApplication::quit();
+}
+
+// Qt aborts, with advice to reinstall the program, when the display it is to
+// use is not there and it has nothing to fall back on: no Wayland session
+// behind the X display, or the user's choice of X11 alone.
+QString Application::missingDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11Only = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                            : platform == "xcb" || platform.startsWith("xcb:");
+    if (!x11Only)
+        return QString();
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display to open the window on (set DISPLAY)");
+    checkedDisplay() = x11::connectTo(display.constData());
+    if (!checkedDisplay())
+        return QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
+    return QString();
 }
 
 QString Application::applicationDataFolder()

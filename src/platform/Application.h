@@ -9,7 +9,9 @@
 namespace platform {
 
 class ApplicationBus;
+struct Launch;
 class MenuBar;
+class QuitSignals;
 class Window;
 
 // The framework's application object: one per process, with its open,
@@ -26,7 +28,8 @@ public:
     // Raises the open event, then makes the default window and runs the loop;
     // returns at once when start-up left no window open. A launch while the
     // program already runs in the session hands its command line over to
-    // that instance and returns 0 before anything else.
+    // that instance and returns 0 before anything else. SIGTERM, SIGINT and
+    // SIGHUP, from the start on, quit as quit() does once the loop runs.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);
@@ -35,6 +38,11 @@ public:
 
     MenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
+
+    // Why no window can be opened, in one line; empty when a display is
+    // there. Asked before the application is made, which would abort; the
+    // display found stays connected until the application has connected.
+    static QString missingDisplay();
 
     // The user's application-data folder: the XDG configuration home.
     static QString applicationDataFolder();
@@ -63,15 +71,26 @@ protected:
     virtual bool unhandledException() { return true; }
     virtual void activated() {}
     virtual void deactivated() {}
+    // Whether a later launch may hand over now: false while the program
+    // closes, and the launch then runs alone.
+    virtual bool reopenable() const { return true; }
     // A later launch in the session, with its command line (empty for a
-    // plain one), has handed over to this instance and ended.
+    // plain one), has handed over to this instance and ends. The windows
+    // activated meanwhile come forward as that launch's doing.
     virtual void reopened(const QString& /*commandLine*/) {}
 
 private:
+    void takeLaunch(const Launch& launch);
+
     MenuBar* menuBar_ = nullptr;
     QString displayName_;
+    // The launcher's grant to this process, read before Qt takes it.
+    QString startupId_;
+    QString activationToken_;
     class Core;
     std::unique_ptr<Core> core_;
+    // Made before the application, gone before it.
+    std::unique_ptr<QuitSignals> quitSignals_;
     // Goes before the application it answers for.
     std::unique_ptr<ApplicationBus> bus_;
 };

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QMetaType>
 #include <QStringList>
 
@@ -14,11 +15,18 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 // The action of ours that carries a later launch's command line: its one
 // parameter is the text. A plain launch calls Activate.
 const QString kCommandLineAction = QStringLiteral("command-line");
+// The standard platform data a launch's grant travels in.
+const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
+const QString kActivationTokenKey = QStringLiteral("activation-token");
 
 // A first process that is still starting answers once its window is open;
 // one that does not answer in this time is hung, and the launch runs alone
 // rather than wait with it.
 constexpr int kAnswerTimeoutMs = 5000;
+// Longer than any command line or environment value the system passes to a
+// program (2 MiB in all by default): a longer text does not come from a
+// launch, and reading it would hold the window up.
+constexpr qsizetype kLongestLaunchText = 2 * 1024 * 1024;
 
 // The desktop's convention: "com.example.App" answers at "/com/example/App".
 QString objectPath(const QString& busName)
@@ -29,25 +37,65 @@ QString objectPath(const QString& busName)
     return path;
 }
 
-bool handOver(const QDBusConnection& bus, const QString& busName, const QString& commandLine)
+// The name that settles who takes a launch, made from the launching
+// process's unique name on the bus (":1.42" gives "….Launch_1_42").
+QString claimName(const QString& desktopEntry, const QString& caller)
 {
-    const QVariantMap platformData;
-    const bool plain = commandLine.isEmpty();
+    QString element = caller;
+    element.replace(QLatin1Char(':'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return desktopEntry + QStringLiteral(".Launch") + element;
+}
+
+// Asks for the name without queueing: the bus answers one request at a
+// time, so of two processes claiming it, one has it and the other is told so.
+QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim(const QDBusConnection& bus, const QString& name)
+{
+    return bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                            QDBusConnectionInterface::DontAllowReplacement);
+}
+
+QVariantMap platformData(const Launch& launch)
+{
+    QVariantMap data;
+    if (!launch.startupId.isEmpty())
+        data.insert(kStartupIdKey, launch.startupId);
+    if (!launch.activationToken.isEmpty())
+        data.insert(kActivationTokenKey, launch.activationToken);
+    return data;
+}
+
+bool handOver(const QDBusConnection& bus, const QString& busName, const Launch& launch)
+{
+    const bool plain = launch.commandLine.isEmpty();
     QDBusMessage call = QDBusMessage::createMethodCall(busName, objectPath(busName), kInterface,
                                                        plain ? QStringLiteral("Activate")
                                                              : QStringLiteral("ActivateAction"));
     if (plain)
-        call.setArguments({platformData});
+        call.setArguments({platformData(launch)});
     else
-        call.setArguments({kCommandLineAction, QVariantList{commandLine}, platformData});
+        call.setArguments({kCommandLineAction, QVariantList{launch.commandLine}, platformData(launch)});
     return bus.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+// A text of the platform data: absent gives an empty one; false when it is
+// not a text or too long.
+bool readText(const QVariantMap& platformData, const QString& key, QString& text)
+{
+    const QVariant value = platformData.value(key);
+    if (!value.isValid())
+        return true;
+    if (value.typeId() != QMetaType::QString || value.toString().size() > kLongestLaunchText)
+        return false;
+    text = value.toString();
+    return true;
 }
 
 } // namespace
 
 // The desktop's interface of a running application, answered by the first
 // process. Nothing of ours opens a file or an address: Open brings the
-// window forward as Activate does; an action of another name does nothing.
+// window forward as Activate does. Whatever this program does not know gets
+// an error, so that the caller learns that nothing was done.
 class FreedesktopApplication final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
@@ -55,20 +103,65 @@ public:
     explicit FreedesktopApplication(ApplicationBus* bus) : QDBusAbstractAdaptor(bus), bus_(bus) {}
 
 public slots:
-    void Activate(const QVariantMap& /*platformData*/) { emit bus_->reopened(QString()); }
-    void Open(const QStringList& /*uris*/, const QVariantMap& /*platformData*/) { emit bus_->reopened(QString()); }
-    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& /*platformData*/)
+    void Activate(const QVariantMap& platformData, const QDBusMessage& call) { receive(QString(), platformData, call); }
+    void Open(const QStringList& /*uris*/, const QVariantMap& platformData, const QDBusMessage& call)
     {
-        if (name == kCommandLineAction && parameter.size() == 1
-            && parameter.first().typeId() == QMetaType::QString)
-            emit bus_->reopened(parameter.first().toString());
+        receive(QString(), platformData, call);
+    }
+    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData,
+                        const QDBusMessage& call)
+    {
+        if (name != kCommandLineAction || parameter.size() != 1 || parameter.first().typeId() != QMetaType::QString)
+            refuse(call, QDBusError::InvalidArgs, QStringLiteral("The one action is \"command-line\", with one text."));
+        else
+            receive(parameter.first().toString(), platformData, call);
     }
 
 private:
+    void receive(const QString& commandLine, const QVariantMap& platformData, const QDBusMessage& call)
+    {
+        Launch launch{commandLine, {}, {}};
+        if (commandLine.size() > kLongestLaunchText || !readText(platformData, kStartupIdKey, launch.startupId)
+            || !readText(platformData, kActivationTokenKey, launch.activationToken))
+            refuse(call, QDBusError::InvalidArgs, QStringLiteral("Not a launch's command line or platform data."));
+        else if (!bus_->accepts_())
+            refuse(call, QDBusError::Failed, QStringLiteral("The timer is closing."));
+        else if (!bus_->claimLaunchOf(call.service()))
+            refuse(call, QDBusError::Failed, QStringLiteral("The launch has stopped waiting and runs alone."));
+        else
+            bus_->take_(launch);
+    }
+
+    // An error instead of the empty reply QtDBus sends when the slot returns.
+    void refuse(const QDBusMessage& call, QDBusError::ErrorType error, const QString& text)
+    {
+        call.setDelayedReply(true);
+        bus_->callers_.connection().send(call.createErrorReply(error, text));
+    }
+
     ApplicationBus* bus_;
 };
 
-bool ApplicationBus::handedOver(const QString& desktopEntry, const QString& commandLine)
+ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void(const Launch&)> take)
+    : accepts_(std::move(accepts)), take_(std::move(take))
+{
+    callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    // A caller that has gone can no longer claim its launch.
+    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& caller) {
+        callers_.connection().interface()->unregisterService(claimName(desktopEntry_, caller));
+        callers_.removeWatchedService(caller);
+    });
+}
+
+bool ApplicationBus::claimLaunchOf(const QString& caller)
+{
+    // Watched before the claim, so that its going cannot slip past.
+    callers_.addWatchedService(caller);
+    const auto claimed = claim(callers_.connection(), claimName(desktopEntry_, caller));
+    return claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launch)
 {
     // Only the variable names a session bus: left unset, the bus library
     // would look further and may start a bus of its own for the display.
@@ -77,6 +170,8 @@ bool ApplicationBus::handedOver(const QString& desktopEntry, const QString& comm
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
+    desktopEntry_ = desktopEntry;
+    callers_.setConnection(bus);
     // The object answers before the name is taken: whoever finds the name
     // finds the interface behind it.
     new FreedesktopApplication(this);
@@ -85,11 +180,16 @@ bool ApplicationBus::handedOver(const QString& desktopEntry, const QString& comm
     // the bus gives it to is the first.
     if (bus.registerService(desktopEntry))
         return false;
-    if (handOver(bus, desktopEntry, commandLine))
+    if (handOver(bus, desktopEntry, launch))
         return true;
-    // Hung, or gone meanwhile: this process runs alone, in line for the name,
-    // so that a later launch finds it once the other has gone.
-    qWarning("The running instance did not answer; this one runs alone.");
+    // Refused, or no answer in time: a hung first process still finds the
+    // call when it wakes. Whichever of the two claims the launch first has
+    // it; the first one that finds the claim taken leaves the launch alone.
+    const auto claimed = claim(bus, claimName(desktopEntry, bus.baseService()));
+    if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceNotRegistered)
+        return true;
+    // This process runs alone, in line for the name, so that a later launch
+    // finds it once the other has gone.
     bus.interface()->registerService(desktopEntry, QDBusConnectionInterface::QueueService,
                                      QDBusConnectionInterface::DontAllowReplacement);
     return false;

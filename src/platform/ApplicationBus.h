@@ -1,9 +1,20 @@
 #pragma once
 
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace platform {
+
+// What a launch hands over to the instance that runs: its command line, and
+// the launcher's grant to bring a window forward, which ends the launcher's
+// busy cursor and which a desktop that prevents focus stealing honours.
+struct Launch {
+    QString commandLine;
+    QString startupId;       // DESKTOP_STARTUP_ID: an X11 startup sequence
+    QString activationToken; // XDG_ACTIVATION_TOKEN: a Wayland activation
+};
 
 // The program's place on the desktop's session bus, where an application
 // runs once per session: the first process owns the bus name made from the
@@ -13,15 +24,28 @@ namespace platform {
 class ApplicationBus : public QObject {
     Q_OBJECT
 public:
-    // True when another process owns the name and has taken the command
-    // line. False when this process is the first (it answers from now on),
-    // or runs alone: no session bus, no desktop entry id, or a first
-    // process that does not answer in time.
-    bool handedOver(const QString& desktopEntry, const QString& commandLine);
+    // accepts: whether the program takes a later launch now (not while it
+    // closes); take: applies one, once.
+    ApplicationBus(std::function<bool()> accepts, std::function<void(const Launch&)> take);
 
-signals:
-    // A later launch, with its command line; empty for a plain one.
-    void reopened(const QString& commandLine);
+    // True when another process owns the name and has taken the launch.
+    // False when this process is the first (it answers from now on), or runs
+    // alone: no session bus, no desktop entry id, a first process that
+    // refuses the launch or does not answer in time.
+    bool handedOver(const QString& desktopEntry, const Launch& launch);
+
+private:
+    friend class FreedesktopApplication;
+
+    // Whether the caller's launch is still to be taken, and now this
+    // process's to take: false when the caller gave up waiting and runs alone.
+    bool claimLaunchOf(const QString& caller);
+
+    std::function<bool()> accepts_;
+    std::function<void(const Launch&)> take_;
+    QString desktopEntry_;
+    // The callers whose claims this process holds until they have gone.
+    QDBusServiceWatcher callers_;
 };
 
 } // namespace platform

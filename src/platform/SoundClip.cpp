@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -28,7 +30,40 @@ struct Mpg123Deleter {
     void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 
-std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(const QString& path)
+// One reading of a clip's file, at a place of its own: each starts at the
+// beginning, and none moves the place of another.
+struct FileReading {
+    int descriptor;
+    off_t offset = 0;
+
+    static mpg123_ssize_t read(void* handle, void* buffer, size_t bytes)
+    {
+        auto* reading = static_cast<FileReading*>(handle);
+        const ssize_t done = ::pread(reading->descriptor, buffer, bytes, reading->offset);
+        if (done > 0)
+            reading->offset += done;
+        return done;
+    }
+
+    static off_t seek(void* handle, off_t offset, int whence)
+    {
+        auto* reading = static_cast<FileReading*>(handle);
+        off_t base = 0;
+        struct stat status {};
+        if (whence == SEEK_CUR)
+            base = reading->offset;
+        else if (whence == SEEK_END && ::fstat(reading->descriptor, &status) == 0)
+            base = status.st_size;
+        else if (whence != SEEK_SET)
+            return -1;
+        if (base + offset < 0)
+            return -1;
+        reading->offset = base + offset;
+        return reading->offset;
+    }
+};
+
+std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(FileReading& reading)
 {
     int error = MPG123_OK;
     std::unique_ptr<mpg123_handle, Mpg123Deleter> handle(mpg123_new(nullptr, &error));
@@ -38,52 +73,22 @@ std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(const QString& path)
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     mpg123_format_none(mh);
     mpg123_format(mh, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK)
+    if (mpg123_replace_reader_handle(mh, &FileReading::read, &FileReading::seek, nullptr) != MPG123_OK
+        || mpg123_open_handle(mh, &reading) != MPG123_OK)
         return nullptr;
     return handle;
-}
-
-// Decodes the file in steps of bufferBytes until take() returns false or the
-// stream ends; false when it is not an mp3 stream (mpg123 reports text files
-// and folders as streams without frames).
-bool readMp3(const QString& path, size_t bufferBytes, const std::function<bool(const qint16*, size_t)>& take)
-{
-    const auto handle = openMp3(path);
-    if (!handle)
-        return false;
-    std::vector<unsigned char> buffer(bufferBytes);
-    bool decodedAny = false;
-    for (;;) {
-        size_t done = 0;
-        const int result = mpg123_read(handle.get(), buffer.data(), buffer.size(), &done);
-        if (result != MPG123_OK && result != MPG123_NEW_FORMAT && result != MPG123_DONE)
-            return false;
-        if (done > 0) {
-            decodedAny = true;
-            if (!take(reinterpret_cast<const qint16*>(buffer.data()), done / sizeof(qint16)))
-                return true;
-        }
-        if (result == MPG123_DONE)
-            return decodedAny;
-    }
-}
-
-// Opening only checks that the file gives sound: its first frame.
-bool isMp3(const QString& path)
-{
-    return readMp3(path, 4608, [](const qint16*, size_t) { return false; });
 }
 
 // The file's samples as interleaved 16-bit stereo at kRate, read as far as
 // they are asked for.
 class Mp3Source final : public SampleSource {
 public:
-    explicit Mp3Source(QString path) : path_(std::move(path)) {}
+    explicit Mp3Source(int descriptor) : reading_{descriptor} {}
 
     size_t read(qint16* out, size_t count) override
     {
         if (!handle_)
-            handle_ = openMp3(path_);
+            handle_ = openMp3(reading_);
         if (!handle_)
             return 0;
         for (;;) {
@@ -96,12 +101,25 @@ public:
         }
     }
 
-    void restart() override { handle_.reset(); }
+    // A new decoding from the file's first byte.
+    void restart() override
+    {
+        handle_.reset();
+        reading_.offset = 0;
+    }
 
 private:
-    const QString path_;
+    FileReading reading_;
     std::unique_ptr<mpg123_handle, Mpg123Deleter> handle_;
 };
+
+// Opening only checks that the file gives sound: its first frame. mpg123
+// reports a text file as a stream without frames.
+bool isMp3(int descriptor)
+{
+    std::vector<qint16> frame(1152 * kChannels);
+    return Mp3Source(descriptor).read(frame.data(), frame.size()) > 0;
+}
 
 class DecodedClip;
 
@@ -165,7 +183,7 @@ private:
 // at its beginning, decoded, for the play.
 class DecodedClip final : public SoundClip {
 public:
-    explicit DecodedClip(QString path) : path_(std::move(path))
+    explicit DecodedClip(std::unique_ptr<QFile> file) : file_(std::move(file))
     {
         std::lock_guard lock(Mixer::shared().mutex());
         Mixer::shared().addKnown(this);
@@ -289,10 +307,11 @@ private:
     void startStreamLocked()
     {
         if (!stream_)
-            stream_ = Mixer::shared().decoder().start(std::make_unique<Mp3Source>(path_));
+            stream_ = Mixer::shared().decoder().start(std::make_unique<Mp3Source>(file_->handle()));
     }
 
-    const QString path_;
+    // Checked a regular file when the clip was opened; read by descriptor only.
+    const std::unique_ptr<QFile> file_;
     // Kept while the clip plays or is prepared.
     std::shared_ptr<SampleStream> stream_;
     int volume_ = 100;
@@ -417,13 +436,15 @@ SoundClip::Opener& opener()
 
 } // namespace
 
-std::unique_ptr<SoundClip> SoundClip::open(const QString& path)
+std::unique_ptr<SoundClip> SoundClip::open(std::unique_ptr<QFile> file)
 {
-    if (opener())
-        return opener()(path);
-    if (!isMp3(path))
+    if (!file || !file->isOpen())
         return nullptr;
-    return std::make_unique<DecodedClip>(path);
+    if (opener())
+        return opener()(*file);
+    if (!isMp3(file->handle()))
+        return nullptr;
+    return std::make_unique<DecodedClip>(std::move(file));
 }
 
 void SoundClip::setOpenerForTesting(Opener newOpener)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -31,11 +31,12 @@ public:
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
 
-    // Opens a sound file; null when it cannot be decoded.
-    static std::unique_ptr<SoundClip> open(const QString& path);
+    // Opens a sound from a file open for reading, which the clip keeps and
+    // reads from, never by its name; null when it gives no sound.
+    static std::unique_ptr<SoundClip> open(std::unique_ptr<QFile> file);
 
     // Tests replace the opener with fakes.
-    using Opener = std::function<std::unique_ptr<SoundClip>(const QString& path)>;
+    using Opener = std::function<std::unique_ptr<SoundClip>(const QFile& file)>;
     static void setOpenerForTesting(Opener opener);
 };
 

@@ -2,8 +2,10 @@
 
 #include "Bundle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <map>
@@ -88,6 +90,16 @@ QString chooseLanguage(const QStringList& desktopLanguages, const QStringList& a
 QString userLanguage()
 {
     return chooseLanguage(desktopLanguages(), availableLanguages());
+}
+
+void installQtTexts()
+{
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&qtTexts);
+    const QString language = userLanguage();
+    const QString file = QStringLiteral("qtbase_") + (language.isEmpty() ? kFrench : language);
+    if (qtTexts.load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }
 
 std::optional<QString> lookUp(const QString& key, const QString& language)

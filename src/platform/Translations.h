@@ -21,6 +21,12 @@ QString userLanguage();
 // one of the available ones, as its two-letter code; empty for French or none.
 QString chooseLanguage(const QStringList& desktopLanguages, const QStringList& available);
 
+// Puts Qt's own texts in the user's language (French where userLanguage() is
+// empty) in place of the ones put before. The names of the keys are among
+// them: the menus then name a shortcut's keys as the help does, "Strg+S" in
+// German. Without Qt's table for the language Qt's English stays.
+void installQtTexts();
+
 // The text of key in the language's table, or nothing when the table or the
 // entry is missing. language is a code such as "en" or "de_AT".
 std::optional<QString> lookUp(const QString& key, const QString& language);

@@ -31,6 +31,13 @@ Window* windowOf(QWidget* widget)
     }
     return nullptr;
 }
+
+// The startup id of the launch being taken, while a LaunchActivation lives.
+QString& launchStartupId()
+{
+    static QString startupId;
+    return startupId;
+}
 } // namespace
 
 const QList<Window*>& Window::openWindows()
@@ -205,6 +212,11 @@ void Window::setMovableByBackground(bool movable)
 
 void Window::show()
 {
+    // Restored there as from a minimised state: the window manager may
+    // refuse to bring forward a window from a desktop the user has left.
+    xcb_connection_t* c = x11::connection();
+    if (c && widget_->isVisible())
+        x11::moveToCurrentDesktop(c, xcb_window_t(widget_->winId()));
     if (keepsActivation_)
         standAboveModalWindow();
     if (widget_->isMinimized())
@@ -233,6 +245,29 @@ void Window::activate()
 {
     show();
     widget_->activateWindow();
+    activateAsLaunch();
+}
+
+Window::LaunchActivation::LaunchActivation(const QString& startupId)
+{
+    launchStartupId() = startupId;
+}
+
+Window::LaunchActivation::~LaunchActivation()
+{
+    launchStartupId().clear();
+}
+
+// Qt asks with the time of the latest event the program has seen, which may
+// be older than the user's latest action in another program: a desktop that
+// prevents focus stealing would then refuse. The startup id carries the
+// time of the user's asking for this program.
+void Window::activateAsLaunch()
+{
+    xcb_connection_t* c = x11::connection();
+    const xcb_timestamp_t time = x11::startupTime(launchStartupId());
+    if (c && time != XCB_CURRENT_TIME)
+        x11::requestActivation(c, xcb_window_t(widget_->winId()), time);
 }
 
 void Window::bringToFront()

@@ -76,10 +76,21 @@ public:
     }
     std::optional<Color> firstFill() const { return firstFill_; }
 
-    // Shows the window, restored when it was minimised, in front of the others.
+    // Shows the window in front of the others, restored when it was
+    // minimised, and on the user's desktop when it was on another.
     void show();
     // Shows the window and asks for the activation.
     void activate();
+    // While one lives, windows are activated as a launch's doing, at the
+    // time its X11 startup id carries: a desktop that prevents focus
+    // stealing grants the activation the user asked for then.
+    class LaunchActivation {
+    public:
+        explicit LaunchActivation(const QString& startupId);
+        ~LaunchActivation();
+        LaunchActivation(const LaunchActivation&) = delete;
+        LaunchActivation& operator=(const LaunchActivation&) = delete;
+    };
     // While a window that keeps the activation is shown, the program's other
     // windows do not take it from it: it goes back to the keeper, and
     // neither window sees the exchange. Another program still takes it.
@@ -169,6 +180,7 @@ private:
     void installGlobalMenuBar();
     void setWindowFlags(Qt::WindowFlags flags);
     void handleActivate();
+    void activateAsLaunch();
     void standAboveModalWindow();
     void handleDeactivate();
     void framePainted();

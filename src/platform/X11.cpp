@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -82,6 +84,49 @@ private:
     std::optional<std::vector<uint32_t>> pending_;
 };
 
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The source a request to the window manager names: a program, not a pager.
+constexpr uint32_t kFromAnApplication = 1;
+
+// A 32-bit message to the window manager, about the window.
+void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* type, std::array<uint32_t, 5> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(c, type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+std::optional<uint32_t> cardinalProperty(xcb_connection_t* c, xcb_window_t window, const char* name)
+{
+    const ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(c, name), XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+// A value of a startup notification message: quoted where a space, a quote
+// or a backslash would end it, those two escaped.
+QByteArray startupValue(const QString& text)
+{
+    QByteArray value = text.toUtf8();
+    if (!value.contains(' ') && !value.contains('"') && !value.contains('\\'))
+        return value;
+    value.replace("\\", "\\\\").replace("\"", "\\\"");
+    return '"' + value + '"';
+}
+
 // Made on first use, it goes with the application.
 IconHandOver& iconHandOver()
 {
@@ -96,6 +141,14 @@ xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+ConnectionPtr connectTo(const char* name)
+{
+    ConnectionPtr c(xcb_connect(name, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        c.reset();
+    return c;
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
@@ -116,6 +169,57 @@ void setBackground(xcb_connection_t* c, xcb_window_t window, const QColor& color
     // A 32-bit window holds premultiplied ARGB; a 24-bit one plain RGB.
     const uint32_t pixel = geometry->depth == 32 ? qPremultiply(color.rgba()) : color.rgb() & RGB_MASK;
     xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXEL, &pixel);
+}
+
+xcb_timestamp_t startupTime(const QString& startupId)
+{
+    const qsizetype at = startupId.lastIndexOf(QLatin1String("_TIME"));
+    if (at < 0)
+        return XCB_CURRENT_TIME;
+    bool valid = false;
+    const uint time = startupId.mid(at + 5).toUInt(&valid);
+    return valid ? xcb_timestamp_t(time) : xcb_timestamp_t(XCB_CURRENT_TIME);
+}
+
+// The message travels in pieces of 20 bytes, the first of type
+// _NET_STARTUP_INFO_BEGIN, the others _NET_STARTUP_INFO, ended by a zero
+// byte; the listeners select property changes on the root window.
+void endStartup(xcb_connection_t* c, const QString& startupId)
+{
+    if (startupId.isEmpty())
+        return;
+    const QByteArray text = "remove: ID=" + startupValue(startupId);
+    const xcb_window_t root = rootOf(c);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 8;
+    message.window = root;
+    message.type = atom(c, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
+    const qsizetype length = text.size() + 1; // with the ending zero
+    constexpr qsizetype kPiece = sizeof message.data.data8;
+    for (qsizetype sent = 0; sent < length; sent += kPiece) {
+        std::fill(std::begin(message.data.data8), std::end(message.data.data8), 0);
+        std::copy_n(text.constData() + sent, std::min(kPiece, length - sent), message.data.data8);
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&message));
+        message.type = more;
+    }
+    xcb_flush(c);
+}
+
+void requestActivation(xcb_connection_t* c, xcb_window_t window, xcb_timestamp_t time)
+{
+    sendToWindowManager(c, window, "_NET_ACTIVE_WINDOW", {kFromAnApplication, time, XCB_NONE, 0, 0});
+}
+
+void moveToCurrentDesktop(xcb_connection_t* c, xcb_window_t window)
+{
+    constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+    const std::optional<uint32_t> current = cardinalProperty(c, rootOf(c), "_NET_CURRENT_DESKTOP");
+    const std::optional<uint32_t> desktop = cardinalProperty(c, window, "_NET_WM_DESKTOP");
+    if (!current || !desktop || *desktop == *current || *desktop == kAllDesktops)
+        return;
+    sendToWindowManager(c, window, "_NET_WM_DESKTOP", {*current, kFromAnApplication, 0, 0, 0});
 }
 
 bool setShownWindowsIcon(const std::vector<QImage>& pictures)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,12 @@ using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 // (offscreen, Wayland).
 xcb_connection_t* connection();
 
+using ConnectionPtr = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// A connection to the X server of that display name (":0"); null when the
+// server does not answer.
+ConnectionPtr connectTo(const char* name);
+
 // The atom of a name; XCB_ATOM_NONE when the server does not answer.
 xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 
@@ -26,6 +33,19 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 // painted yet, as from its mapping. Only a window of 24 or 32 bits (ARGB)
 // takes it: any other keeps its own.
 void setBackground(xcb_connection_t* connection, xcb_window_t window, const QColor& color);
+
+// The time of the user's action that a startup notification id carries
+// (what follows its last "_TIME"); XCB_CURRENT_TIME when it has none.
+xcb_timestamp_t startupTime(const QString& startupId);
+// Ends the launcher's startup sequence of that id ("remove"), as the launch
+// that started it would on showing its window: the busy cursor goes.
+void endStartup(xcb_connection_t* connection, const QString& startupId);
+// Asks the window manager to activate the window as an application's
+// request made at that time.
+void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t time);
+// Asks the window manager to move a window that is on another virtual
+// desktop (not on all of them) to the user's current one.
+void moveToCurrentDesktop(xcb_connection_t* connection, xcb_window_t window);
 
 // Makes the pictures the icon (_NET_WM_ICON) of the program's shown windows.
 // The write waits for the repaints already asked for and travels with the

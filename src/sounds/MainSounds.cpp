@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QPoint>
-#include <QPointer>
 
 using platform::Timer;
 
@@ -27,18 +26,16 @@ void Main::SubInitSounds()
     // The clip it may point to goes with the old catalogue.
     SoundClip = nullptr;
     loadSoundCatalogue(dicSounds, QDir(platform::Bundle::resourcesFolder()).filePath(QStringLiteral("Sounds")));
+    // Opening a clip decodes its first frame, which the first frame of the
+    // window, showing only the chosen sound's name, need not wait for; the
+    // pop-up and the preview then find them open.
+    afterNextFrame([this] { dicSounds.openClips(); });
     platform::MenuBar* bar = menuBar();
     platform::MenuItem* soundMenu = bar ? bar->find(QStringLiteral("FileSoundMenu")) : nullptr;
     platform::MenuItem* designEntry = bar ? bar->find(QStringLiteral("FileSoundItem"), 0) : nullptr;
     if (!soundMenu || !designEntry)
         return;
     fillSoundMenu(*soundMenu, *designEntry, dicSounds, Cons_None());
-    // The first frame shows only the chosen sound's name: the files are
-    // opened, to tell the entries that cannot play, once it is out.
-    afterNextFrame([this, soundMenu = QPointer<platform::MenuItem>(soundMenu)] {
-        if (soundMenu)
-            enableSoundEntries(*soundMenu, dicSounds);
-    });
 }
 
 // A position the catalogue does not hold (the first run's default with fewer

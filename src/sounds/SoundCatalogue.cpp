@@ -30,13 +30,6 @@ void appendSeparator(MenuItem& menu)
     menu.append(std::make_unique<MenuItem>(QString(), kSeparatorText));
 }
 
-// A pipe named like a sound would block the decoder's open() for ever.
-bool isRegularFile(const QString& path)
-{
-    QFile file;
-    return platform::openRegularFile(path, file) == platform::FileOpening::Opened;
-}
-
 MenuItem& appendPopUpItem(MenuItem& menu, const QString& text, qint64 tag, bool checked)
 {
     MenuItem& item = menu.append(std::make_unique<MenuItem>(QString(), text));
@@ -100,10 +93,17 @@ void loadSoundCatalogue(SoundList& sounds, const QString& soundsFolder)
     const QStringList names = folder.entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& key : sortedSoundKeys(names)) {
-        // A "|" in a file name makes the key name another file, normally absent.
-        const QString path = folder.filePath(soundKeyFileName(key));
-        if (isRegularFile(path))
-            sounds.insert(soundKeyDisplayName(key), path);
+        auto file = std::make_unique<QFile>();
+        const platform::FileOpening opening = platform::openRegularFile(folder.filePath(soundKeyFileName(key)), *file);
+        // Gone since the listing, or a "|" in the name, whose key names
+        // another file, normally absent.
+        if (opening == platform::FileOpening::Missing)
+            continue;
+        // What gives no file to read still counts, so that every later
+        // sound keeps its position, which the settings store.
+        if (opening == platform::FileOpening::Refused)
+            file.reset();
+        sounds.insert(soundKeyDisplayName(key), std::move(file));
     }
 }
 
@@ -120,23 +120,6 @@ void fillSoundMenu(MenuItem& soundMenu, MenuItem& designEntry, const SoundList& 
         appendCopy(soundMenu, designEntry, sounds.name(i), i);
     appendSeparator(soundMenu);
     appendCopy(soundMenu, designEntry, noneText, -1);
-}
-
-void enableSoundEntries(MenuItem& soundMenu, const SoundList& sounds)
-{
-    for (int i = 0; i < soundMenu.count(); ++i) {
-        MenuItem& entry = *soundMenu.item(i);
-        entry.setEnabled(isSoundEntryEnabled(entry, sounds));
-    }
-}
-
-bool isSoundEntryEnabled(const MenuItem& entry, const SoundList& sounds)
-{
-    const QVariant tag = entry.tag();
-    if (!tag.isValid())
-        return true;
-    const qint64 position = tag.toLongLong();
-    return !sounds.isPosition(position) || sounds.clip(position) != nullptr;
 }
 
 std::unique_ptr<MenuItem> soundPopUpMenu(const SoundList& sounds, qint64 selected,

@@ -33,26 +33,20 @@ QString soundKeyFileName(const QString& key);
 // lower case: "DOOR BELL" gives "Door Bell".
 QString titleCase(const QString& text);
 
-// Refills sounds from the folder; each sound file is opened once, when its
-// clip is first asked for. Only regular files are sounds: a pipe, device or
-// folder of such a name is passed over. Files that share a display name share
-// one entry, whose clip is the later key's.
+// Refills sounds from the folder, each with its file open: its clip is opened
+// from that file when first asked for. A folder, pipe or device of such a
+// name, or a file that cannot be read, keeps its entry and its place, with
+// no clip, and is never opened; a name that leads to nothing is passed over.
+// Files that share a display name share one entry, whose clip is the later
+// key's.
 void loadSoundCatalogue(SoundList& sounds, const QString& soundsFolder);
 
 // Turns the sub-menu's design entry into sound 0 and appends copies of it for
 // the others (index and tag = position), a separator and the entry for no
-// sound (index n + 1, tag -1), all enabled. An empty catalogue leaves the
-// menu untouched. It opens no sound file.
+// sound (index n + 1, tag -1), all enabled, those without a clip too. An
+// empty catalogue leaves the menu untouched. It opens no clip.
 void fillSoundMenu(platform::MenuItem& soundMenu, platform::MenuItem& designEntry,
                    const SoundList& sounds, const QString& noneText);
-
-// Enables each entry of the sub-menu as isSoundEntryEnabled tells, which
-// opens every sound file not opened yet.
-void enableSoundEntries(platform::MenuItem& soundMenu, const SoundList& sounds);
-
-// A sound entry whose file could not be opened can play nothing and is shown
-// disabled; the separator and the entry for no sound are always enabled.
-bool isSoundEntryEnabled(const platform::MenuItem& entry, const SoundList& sounds);
 
 // The sound label's pop-up: the sounds that have a clip (tag = position), a
 // separator and the entry for no sound (tag -1); the selected one is ticked.

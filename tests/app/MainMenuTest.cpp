@@ -3,6 +3,11 @@
 #include "app/MainMenu.h"
 #include "main/Main.h"
 #include "platform/System.h"
+#include "platform/Widgets.h"
+#include "windows/WinHelp.h"
+
+#include <QAction>
+#include <QMenu>
 
 using platform::MenuItem;
 
@@ -38,6 +43,8 @@ private slots:
     void oneSharedInstance();
     void texts_data();
     void texts();
+    void shortcutsNameTheKeysAsTheHelpDoes_data();
+    void shortcutsNameTheKeysAsTheHelpDoes();
     void textsFollowALocalizedTable();
 };
 
@@ -102,6 +109,35 @@ void MainMenuTest::texts()
     QCOMPARE(text, expected);
     // Precomposed accents, as typed: a decomposed "e" + accent would compare equal on screen only.
     QCOMPARE(text, text.normalized(QString::NormalizationForm_C));
+}
+
+void MainMenuTest::shortcutsNameTheKeysAsTheHelpDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("French") << "fr" << "Ctrl+S";
+    QTest::newRow("English") << "en" << "Ctrl+S";
+    QTest::newRow("German") << "de" << "Strg+S";
+}
+
+// The menu shows the shortcut as Qt names its keys in the program's
+// language; the help's keyboard tips name the same keys ("STRG-S").
+void MainMenuTest::shortcutsNameTheKeysAsTheHelpDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    platform::Translations::setDesktopLanguagesForTesting(QStringList{language});
+    platform::Translations::installQtTexts();
+    QMenu menu;
+    const QHash<QAction*, MenuItem*> items = platform::fillQMenu(menu, MainMenu::instance());
+    const QAction* showSeconds = items.key(MainMenu::instance().find(QStringLiteral("FileShowSeconds")));
+    QVERIFY(showSeconds);
+    const QString text = showSeconds->shortcut().toString(QKeySequence::NativeText);
+    platform::Translations::setDesktopLanguagesForTesting(QStringList{QStringLiteral("fr")});
+    platform::Translations::installQtTexts();
+    QCOMPARE(text, shown);
+    const QString tip = QString(text).replace(QLatin1Char('+'), QLatin1Char('-'));
+    QVERIFY2(WinHelp::Cons_TipMsg(language).contains(tip, Qt::CaseInsensitive), qPrintable(tip));
 }
 
 void MainMenuTest::textsFollowALocalizedTable()

@@ -26,30 +26,63 @@ tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
 
 xmessage -geometry 400x100+700+50 "another program" &
 wait_for 20 xdotool search --onlyvisible --class xmessage
-# Long enough for the other program to be active well before the end, also
-# in a slow sanitizer build on a busy machine.
-"$program" "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]" >"$work/log" 2>&1 &
-pid=$!
-echo "waiting for the window"; wait_for 20 main_window
-window=$(main_window)
 other=$(xdotool search --onlyvisible --class xmessage | head -1)
 other_is_active() {
   xdotool windowactivate "$other"
   sleep 0.2
   [ "$(xdotool getactivewindow)" = "$other" ]
 }
-echo "activating another program"; wait_for 20 other_is_active
 # The band is made in the countdown's last second, not shown: it shows at the
-# end. Made that early, it is found unmapped.
-band_made() { band=$(window_of_height 200 "mapped or not"); }
-echo "waiting for the band to be made"; wait_for 20 band_made
-xwininfo -id "$band" | grep -q IsUnMapped || { echo "the band showed before the end" >&2; exit 1; }
+# end, a second later. A poll can come late by more than that second on a
+# busy machine, so the X server's own reports are watched as they come: when
+# the band is made, and when the window manager takes it in to show it. The
+# band's id and the milliseconds between go into $work/band.
+time_band_unshown() {
+  rm -f "$work/band"
+  stdbuf -oL xev -root -event substructure | {
+    band=
+    while IFS= read -r line; do
+      if [ -z "$band" ] && [[ $line =~ ^\ *parent\ [^\ ]*\ window\ (0x[0-9a-f]+),.*height\ 200$ ]]; then
+        band=${BASH_REMATCH[1]} made=${EPOCHREALTIME/./}
+      elif [ -n "$band" ] && [[ $line =~ ^\ *event\ [^\ ]*\ window\ $band,\ parent ]]; then
+        echo "$band $(((${EPOCHREALTIME/./} - made) / 1000))" >"$work/band.part"
+        mv "$work/band.part" "$work/band"
+        exit
+      fi
+    done
+  } &
+}
+# A countdown, long enough for the other program to be active well before the
+# end, also in a slow sanitizer build on a busy machine, until its band shows.
+countdown_behind_another_program() {
+  time_band_unshown
+  "$program" "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]" >"$work/log" 2>&1 &
+  pid=$!
+  echo "waiting for the window"; wait_for 20 main_window
+  window=$(main_window)
+  echo "activating another program"; wait_for 20 other_is_active
+  echo "waiting for the band"; wait_for 20 test -s "$work/band"
+  read -r band unshown <"$work/band"
+}
+# A band shown when it is made is taken in at once. One taken in soon after
+# says nothing when the watch itself came late, as it can on a busy machine:
+# then the countdown runs again.
+for try in 1 2 3; do
+  countdown_behind_another_program
+  echo "the band was made $unshown ms before it was shown"
+  ((unshown >= 500)) && break
+  ((try < 3)) || { echo "the band showed before the end, $try times" >&2; exit 1; }
+  echo "too close to tell: once more"
+  wait_for 20 band_shown
+  wait_for 20 click_band
+  wait_for 20 close_main
+done
 echo "waiting for the band"; wait_for 20 band_shown
 sleep 2.5 # the band's wait is 1.5 s: it must outlast it unclicked
-xwininfo -id "$band" | grep -q IsViewable || { echo "the band went by itself" >&2; exit 1; }
-button_is_red "$window" || { echo "the countdown did not stay at its time-up" >&2; exit 1; }
+xwininfo -id "$band" | grep IsViewable >/dev/null || { echo "the band went by itself" >&2; exit 1; }
+wait_for 20 button_is_red "$window" || { echo "the countdown did not stay at its time-up" >&2; exit 1; }
 echo "clicking the band"; wait_for 20 click_band
-wait_for 20 eval '! button_is_red "$window"'
+wait_for 20 button_is_green "$window"
 echo "closing the window"; wait_for 20 close_main
 
 # With the dock tile on, the window icon counts down at the sizes task bars

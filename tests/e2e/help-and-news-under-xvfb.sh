@@ -15,13 +15,17 @@ source "$(dirname "$0")/xvfb-session.sh"
 main_window() { main=$(window_of_height 120); }
 help_shown() { help=$(window_of_size 620 600); }
 news_shown() { news=$(window_of_size 840 600); }
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-main_active() { [ "$(xdotool getactivewindow)" = "$main" ]; }
-click_main() { xdotool windowactivate --sync "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
+is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+main_active() { is_active "$main"; }
+# Asks the window manager to activate window $1, until it is: a bounded
+# poll, where windowactivate --sync would wait for ever.
+activated() { xdotool windowactivate "$1"; sleep 0.2; is_active "$1"; }
+click_main() { wait_for 20 activated "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
 # Ctrl stays down until the window has gone: the help window reads the keys
 # held when it handles the W, which may be a while after a quick press.
 close_by_keys() {
-  xdotool windowactivate --sync "$1"
+  wait_for 20 activated "$1"
   xdotool keydown ctrl key w
   wait_for 20 gone "$1"
   xdotool keyup ctrl
@@ -33,8 +37,9 @@ frame_corner() {
 }
 # The title bar on the screen: the frame's top-left corner inside it.
 frame_on_screen() {
-  local x y
-  read -r x y < <(frame_corner "$1")
+  local corner x y
+  corner=$(frame_corner "$1") || return 1
+  read -r x y <<<"$corner"
   (( x >= 0 && y >= 0 ))
 }
 # Centred across the screen, whatever the frame adds, when the screen is the wider.
@@ -45,28 +50,30 @@ centred() {
   (( w >= screen_width || (x + w / 2 >= screen_width / 2 - 2 && x + w / 2 <= screen_width / 2 + 2) ))
 }
 titled() { xprop -id "$1" _NET_WM_NAME WM_NAME | grep -c "= \"$2\"\$" | grep -qx 2; }
+# One read: a failed one is "not yet", never "no maximising".
 not_maximisable() {
-  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE
-  ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE
+  local actions
+  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS) || return 1
+  [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* ]]
 }
 placed() { frame_on_screen "$1" && centred "$1"; }
 
 LANG=fr_FR.UTF-8 "$program" >"$work/log" 2>&1 &
 pid=$!
 echo "waiting for the window"; wait_for 20 main_window
-titled "$main" "ZR Timer"
-not_maximisable "$main"
+wait_for 20 titled "$main" "ZR Timer"
+wait_for 20 not_maximisable "$main"
 
 echo "help button"; click_main 324 106; wait_for 20 help_shown
 wait_for 20 titled "$help" "Aide"
 wait_for 20 placed "$help"
-not_maximisable "$help"
+wait_for 20 not_maximisable "$help"
 echo "Ctrl+W on the help"; close_by_keys "$help"
 
 echo "star button"; click_main 302 12; wait_for 20 news_shown
 wait_for 20 titled "$news" "ZR Kairex"
 wait_for 20 placed "$news"
-not_maximisable "$news"
+wait_for 20 not_maximisable "$news"
 echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
 
@@ -82,7 +89,7 @@ pid=$!
 wait_for 20 main_window
 click_main 324 106; wait_for 20 help_shown
 wait_for 20 titled "$help" "Help"
-titled "$main" "ZR Timer"
+wait_for 20 titled "$main" "ZR Timer"
 close_by_keys "$main"
 wait_for 20 bash -c "! kill -0 $pid"
 echo "2 passed, 0 failed"

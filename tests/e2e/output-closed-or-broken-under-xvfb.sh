@@ -45,10 +45,27 @@ start_into_dead_pipe "$program" "$countdown"
 countdown_band_click_and_close
 ended_well
 
+# A closed descriptor 0, 1 or 2 was given /dev/null. Left closed, the next
+# file the program opened would take its number (the display's connection,
+# the pipe that wakes its event loop), and a library's message to the error
+# output would be written into that.
+streams_on_dev_null() {
+  local descriptor target
+  for descriptor in 0 1 2; do
+    target=$(readlink "/proc/$pid/fd/$descriptor" || true)
+    if [ "$target" != /dev/null ]; then
+      echo "descriptor $descriptor is '$target', not /dev/null" >&2
+      return 1
+    fi
+  done
+}
+
 echo "standard streams closed"
 rm -f "$settings"
 "$program" "$countdown" <&- >&- 2>&- &
 pid=$!
+echo "waiting for the window"; wait_for 20 main_window
+streams_on_dev_null
 countdown_band_click_and_close
 wait "$pid"
 

@@ -3,10 +3,15 @@
 # bus: the running window comes forward (restored when minimised, raised,
 # active) and takes the launch's command line, and the later process ends at
 # once with status 0, leaving one timer. Of two launches at the same instant
-# one runs. Without a bus every launch runs alone. Every wait polls with a
-# bound; nothing depends on the machine's speed.
+# one runs. Without a bus every launch runs alone. A launch ends its
+# launcher's startup sequence and brings the timer from another virtual
+# desktop; so does time-up. A launch that gave up waiting on a hung timer runs
+# alone, and the hung one never takes its block. Every wait polls with a
+# bound; nothing depends on the machine's speed. $2 is the listener that
+# prints the startup notification messages sent to the root window.
 set -euo pipefail
 program=$1
+listener=$2
 source "$(dirname "$0")/xvfb-session.sh"
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   echo "run it in a session bus of its own: dbus-run-session -- $0" >&2
@@ -28,7 +33,6 @@ launch_again() {
   timeout 20 "$program" "$@" >>"$work/log" 2>&1 || status=$?
   if [ "$status" != 0 ]; then
     echo "the later launch ended with status $status" >&2
-    on_timeout
     exit 1
   fi
 }
@@ -40,7 +44,7 @@ forward() { ! minimised "$1" && is_active "$1" && on_top "$1"; }
 
 "$program" >"$work/log" 2>&1 &
 pid=$!
-echo "waiting for the window"; wait_for 20 one_main_window
+echo "waiting for the window"; wait_for 60 one_main_window
 window=$(main_windows)
 
 xmessage -geometry 400x300+100+50 "another program" &
@@ -62,7 +66,7 @@ wait_for 20 forward "$window"
 one_main_window
 
 echo "a launch with a block starts the countdown in the running timer"
-button_is_red "$window" && { echo "counting before the block" >&2; exit 1; }
+wait_for 20 button_is_green "$window" || { echo "counting before the block" >&2; exit 1; }
 launch_again "[SetHours=0,SetMinutes=0,SetSeconds=30,Start]"
 wait_for 20 button_is_red "$window"
 one_main_window
@@ -77,12 +81,6 @@ wait "$alone" || true
 wait_for 20 one_main_window
 
 echo "closing the timer keeps the block's duration"
-close_main() {
-  xdotool windowactivate "$window" 2>/dev/null || true
-  xdotool key ctrl+w
-  sleep 0.2
-  ! kill -0 "$pid" 2>/dev/null
-}
 wait_for 20 close_main
 settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
@@ -101,4 +99,61 @@ if ended "$first"; then wait "$first"; pid=$second; else wait "$second"; pid=$fi
 kill -0 "$pid"
 one_main_window
 wait_for 20 close_main
-echo "5 passed, 0 failed"
+
+echo "a launch with a startup id brings the timer minimised on another desktop"
+"$listener" >"$work/startup" 2>&1 &
+wait_for 20 grep -qx listening "$work/startup"
+"$program" >>"$work/log" 2>&1 &
+pid=$!
+wait_for 20 one_main_window
+window=$(main_windows)
+desktop_of() { xdotool get_desktop_for_window "$1" 2>/dev/null; }
+current_desktop_is() { [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+here() { current_desktop_is "$(desktop_of "$1")"; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+xdotool set_num_desktops 4
+wait_for 20 eval '[ "$(xdotool get_num_desktops)" = 4 ] && [ "$(desktop_of "$window")" = 0 ]'
+xdotool windowminimize "$window"
+wait_for 20 minimised "$window"
+xdotool set_desktop 1
+wait_for 20 current_desktop_is 1
+startup_id="launcher-$$-e2e_TIME$(date +%s)"
+DESKTOP_STARTUP_ID=$startup_id launch_again
+wait_for 20 grep -qxF "remove: ID=$startup_id" "$work/startup"
+wait_for 20 eval 'here "$window" && viewable "$window" && forward "$window"'
+one_main_window
+
+echo "an unknown action gets an error"
+if gdbus call --session --dest com.vemorasoftware.zrtimer --object-path /com/vemorasoftware/zrtimer \
+  --method org.freedesktop.Application.ActivateAction quit '[]' '{}' >"$work/gdbus" 2>&1; then
+  echo "an unknown action was answered as done" >&2
+  exit 1
+fi
+grep -q org.freedesktop.DBus.Error.InvalidArgs "$work/gdbus" || { cat "$work/gdbus" >&2; exit 1; }
+
+echo "time-up brings the main window to the user's desktop"
+launch_again "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]"
+wait_for 20 button_is_red "$window"
+xdotool set_desktop 2
+wait_for 20 eval 'current_desktop_is 2 && ! viewable "$window"'
+wait_for 30 band_shown
+wait_for 20 eval 'here "$window" && viewable "$window" && ! minimised "$window"'
+wait_for 20 click_band
+
+echo "a launch that gives up on a hung timer runs alone; the hung one never takes its block"
+kill -STOP "$pid"
+"$program" "[SetHours=0,SetMinutes=0,SetSeconds=50,Start]" >>"$work/log" 2>&1 &
+alone=$!
+other_window() { main_windows | grep -vx "$window"; }
+wait_for 30 eval 'alone_window=$(other_window) && button_is_red "$alone_window"'
+kill -CONT "$pid"
+# The hung timer answers this launch after the call it found on waking.
+launch_again
+wait_for 20 close_main
+if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</integer>'; then
+  echo "the hung timer took the block of the launch that ran alone" >&2
+  on_timeout
+  exit 1
+fi
+kill -0 "$alone"
+echo "9 passed, 0 failed"

@@ -5,15 +5,37 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-on_timeout() { cat "$work/openbox.log" "$work/log" >&2 2>/dev/null || true; }
+# Every log the run has: the X server's, the window manager's, the program's
+# ("log") and any other a script writes into the scratch folder.
+print_logs() {
+  local f
+  for f in "$work"/*.log "$work/log"; do
+    [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }
+  done
+  return 0
+}
+# On failure the logs are printed and the scratch folder is kept to look into.
+finish() {
+  local status=$?
+  kill $(jobs -p) 2>/dev/null || true
+  if ((status == 0)); then
+    rm -rf "$work"
+  else
+    print_logs
+    echo "failed with status $status; the scratch folder is kept: $work" >&2
+  fi
+}
+trap finish EXIT
+trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 start_xvfb "$work" "${screen_size:-}"
 openbox >"$work/openbox.log" 2>&1 &
+wm=$!
 # A window mapped while the window manager is still starting can be left
 # unmapped by it: the program starts once openbox manages the screen. On a
 # loaded machine, with the sanitized suite in parallel, that can take a while.
-wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wm_manages() { kill -0 "$wm" && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+wait_for 60 wm_manages
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
@@ -33,7 +55,9 @@ window_of_height() { window_of_size '[0-9]*' "$@"; }
 # The main window is 120 high; the band across the screen at time-up, 200.
 main_window() { window_of_height 120; }
 band_shown() { band=$(window_of_height 200); }
-band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep -q IsViewable; }
+# Read to the end (no grep -q): a writer cut off by a closed pipe fails the
+# pipeline (pipefail), and "not viewable" would be read from that.
+band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep IsViewable >/dev/null; }
 # The band takes clicks only after its wait: click until it closes.
 click_band() { xdotool mousemove 640 400 click 1; sleep 0.3; band_gone; }
 # Ctrl+W on the main window $window, until its program $pid has ended. Keys
@@ -45,11 +69,23 @@ close_main() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
-# The main window's round button shows the red of its Stop face (a countdown
-# is on), not the green of its Start face: the pixel above its middle.
+# The colour of the pixel above the main window $1's round button's middle,
+# as "red green blue". Fails while the window cannot be read: not shown yet,
+# or just restored ("Resource temporarily unavailable").
+button_rgb() {
+  import -window "$1" -crop 1x1+300+42 -depth 8 txt:- 2>/dev/null |
+    sed -nE 's/^0,0: *\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' | grep .
+}
+# The round button shows the red of its Stop face (a countdown is on), or the
+# green of its Start face. Each fails when the window cannot be read: poll it
+# with wait_for.
 button_is_red() {
-  local rgb
-  rgb=$(import -window "$1" -crop 1x1+300+42 -depth 8 txt:- | tail -1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2/')
-  set -- $rgb
-  (($1 > 150 && $2 < 130))
+  local r g b
+  read -r r g b < <(button_rgb "$1") || return 1
+  ((r > 150 && g < 130))
+}
+button_is_green() {
+  local r g b
+  read -r r g b < <(button_rgb "$1") || return 1
+  ((g > 150 && r < 130))
 }

@@ -1,4 +1,5 @@
 #include "FakeSoundClip.h"
+#include "FileContent.h"
 #include "TestMain.h"
 
 #include "controls/GraphicLabel.h"
@@ -8,16 +9,38 @@
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 #include "platform/VirtualScheduler.h"
+#include "settings/ConfigurationFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 using platform::MenuItem;
 
 namespace {
-// The bundle's sounds in catalogue order; Chime's file fails to open here.
+// The bundle's sounds in catalogue order; here "Chime.mp3" is a folder.
 const QStringList kSounds{"Bells", "Breeze", "Chime", "Crystal", "Glass", "Gong",
                           "Harp", "Marimba", "Pulse", "Ripple", "Sunrise", "Tower"};
 constexpr qint64 kChime = 2;
 constexpr qint64 kCrystal = 3;
 constexpr qint64 kGlass = 4;
+constexpr qint64 kHarp = 6;
+
+// A bundle in folder that is the build's, links to its parts, except that
+// "Chime.mp3" is a folder.
+bool makeBundleWithChimeAFolder(const QString& folder)
+{
+    const QDir built(QStringLiteral(ZR_TEST_BUNDLE));
+    const QDir bundle(folder);
+    bool made = bundle.mkpath(QStringLiteral("Resources/Sounds/Chime.mp3"))
+        && QFile::link(built.filePath(QStringLiteral("Info.plist")), bundle.filePath(QStringLiteral("Info.plist")));
+    for (const QString& part : {QStringLiteral("Resources/Pictures"), QStringLiteral("Resources/Translations")})
+        made = made && QFile::link(built.filePath(part), bundle.filePath(part));
+    for (const QString& name : kSounds) {
+        const QString sound = QStringLiteral("Resources/Sounds/") + name + QStringLiteral(".mp3");
+        made = made && (name == QLatin1String("Chime") || QFile::link(built.filePath(sound), bundle.filePath(sound)));
+    }
+    return made;
+}
 
 // One line per entry: the text, then a tick or the word disabled.
 QStringList describe(const MenuItem& menu)
@@ -48,6 +71,7 @@ private slots:
     void cleanupTestCase();
 
     void opensWithTheBundlesSoundsInTheFileMenu();
+    void aStoredSoundKeepsItsNameBesideAFolder();
     void selectsAPositionOrNoSound_data();
     void selectsAPositionOrNoSound();
     void aPressPreviewsUntilTheWatcherSeesTheEnd();
@@ -65,6 +89,7 @@ private slots:
 
 private:
     Main& main() { return Main::instance(); }
+    // Null when the sound's clip is not a fake opened here.
     FakeSoundClip* clip(qint64 position) { return fakes_.clip(kSounds.at(position) + ".mp3"); }
     void press()
     {
@@ -75,12 +100,15 @@ private:
     int watcherMode() { return main().TimerSpeaker->mode(); }
 
     platform::VirtualScheduler scheduler_;
-    FakeSoundClips fakes_{{QStringLiteral("Chime.mp3")}};
+    QTemporaryDir bundle_;
+    FakeSoundClips fakes_;
     PopUpRecord popUp_;
 };
 
 void MainSoundsTest::initTestCase()
 {
+    QVERIFY(makeBundleWithChimeAFolder(bundle_.path()));
+    platform::Bundle::setContentsFolderForTesting(bundle_.path());
     platform::setPopUpChooser([this](const MenuItem& menu, QPoint screenPoint) -> MenuItem* {
         ++popUp_.shown;
         popUp_.lines = describe(menu);
@@ -108,23 +136,54 @@ void MainSoundsTest::init()
 void MainSoundsTest::cleanupTestCase()
 {
     platform::setPopUpChooser(nullptr);
+    setSettingsFolderForTesting(QString());
 }
 
-// The first frame shows the chosen sound's name only: the files are opened,
-// and the entries that cannot play told apart, once it is out.
+// The first frame shows the chosen sound's name only: the clips are opened
+// once it is out, all but the folder's. Every sound, Chime too, is listed in
+// the File menu at its position, and the menu enabling enables them all.
 void MainSoundsTest::opensWithTheBundlesSoundsInTheFileMenu()
 {
     QCOMPARE(main().dicSounds.count(), qint64(kSounds.size()));
     const MenuItem* soundMenu = main().menuBar()->find(QStringLiteral("FileSoundMenu"));
     QVERIFY(soundMenu);
     QVERIFY(fakes_.opened.isEmpty());
-    QTRY_COMPARE(fakes_.opened.size(), kSounds.size());
-    QStringList expected;
-    for (const QString& name : kSounds)
-        expected.append(name == QLatin1String("Chime") ? name + " disabled" : name);
-    expected << "-" << Main::Cons_None();
-    QCOMPARE(describe(*soundMenu), expected);
-    QCOMPARE(main().menuBar()->find(QStringLiteral("FileSoundItem"), 13)->tag().toLongLong(), -1);
+    QStringList files;
+    for (const QString& name : kSounds) {
+        if (name != QLatin1String("Chime"))
+            files.append(name + QStringLiteral(".mp3"));
+    }
+    QTRY_COMPARE(fakes_.opened, files);
+    main().prepareMenus();
+    QStringList entries = kSounds + QStringList{"-", Main::Cons_None()};
+    entries[kCrystal] += QStringLiteral(" ticked");
+    QCOMPARE(describe(*soundMenu), entries);
+    for (qint64 position = 0; position < kSounds.size(); ++position) {
+        const MenuItem* entry = main().menuBar()->find(QStringLiteral("FileSoundItem"), int(position));
+        QVERIFY(entry);
+        QCOMPARE(entry->tag().toLongLong(), position);
+    }
+    const MenuItem* none = main().menuBar()->find(QStringLiteral("FileSoundItem"), 13);
+    QVERIFY(none);
+    QCOMPARE(none->tag().toLongLong(), -1);
+}
+
+// The settings store a sound by its position: the sounds after one that has
+// no file keep theirs.
+void MainSoundsTest::aStoredSoundKeepsItsNameBesideAFolder()
+{
+    QTemporaryDir settings;
+    setSettingsFolderForTesting(settings.path());
+    writeFile(QDir(settings.path()).filePath(QLatin1String(kConfigurationFileName)),
+              "<plist><dict><key>SoundSelect</key><integer>6</integer></dict></plist>");
+
+    main().SubConfigRead();
+
+    QCOMPARE(main().SoundSelect, kHarp);
+    QCOMPARE(main().LabelSound->Text, QStringLiteral("Harp"));
+    const MenuItem* harp = main().menuBar()->find(QStringLiteral("FileSoundItem"), int(kHarp));
+    QVERIFY(harp);
+    QCOMPARE(harp->text(), QStringLiteral("Harp"));
 }
 
 void MainSoundsTest::selectsAPositionOrNoSound_data()
@@ -151,18 +210,20 @@ void MainSoundsTest::selectsAPositionOrNoSound()
 
 void MainSoundsTest::aPressPreviewsUntilTheWatcherSeesTheEnd()
 {
-    const int playsBefore = clip(kCrystal)->plays;
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
+    const int playsBefore = crystal->plays;
     press();
     QVERIFY(previewing());
-    QVERIFY(clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kCrystal)->plays, playsBefore + 1);
-    QCOMPARE(clip(kCrystal)->volume, 50);
+    QVERIFY(crystal->isPlaying());
+    QCOMPARE(crystal->plays, playsBefore + 1);
+    QCOMPARE(crystal->volume, 50);
     QCOMPARE(watcherMode(), int(platform::Timer::Multiple));
 
     scheduler_.advance(1000);
     QVERIFY(previewing());
     scheduler_.advance(100);
-    clip(kCrystal)->end();
+    crystal->end();
     scheduler_.advance(150);
     QVERIFY(!previewing());
     QCOMPARE(watcherMode(), int(platform::Timer::Off));
@@ -170,10 +231,13 @@ void MainSoundsTest::aPressPreviewsUntilTheWatcherSeesTheEnd()
 
 void MainSoundsTest::aPressDuringThePreviewStopsIt()
 {
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
     press();
     scheduler_.advance(300);
+    QVERIFY(crystal->isPlaying());
     press();
-    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(!crystal->isPlaying());
     QVERIFY(previewing());
     scheduler_.advance(200);
     QVERIFY(!previewing());
@@ -182,11 +246,16 @@ void MainSoundsTest::aPressDuringThePreviewStopsIt()
 
 void MainSoundsTest::aNewChoiceStopsThePreviewWithoutPlaying()
 {
-    const int glassPlays = clip(kGlass)->plays;
+    FakeSoundClip* crystal = clip(kCrystal);
+    FakeSoundClip* glass = clip(kGlass);
+    QVERIFY(crystal);
+    QVERIFY(glass);
+    const int glassPlays = glass->plays;
     press();
+    QVERIFY(crystal->isPlaying());
     main().SubSoundSelect(kGlass);
-    QVERIFY(!clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kGlass)->plays, glassPlays);
+    QVERIFY(!crystal->isPlaying());
+    QCOMPARE(glass->plays, glassPlays);
     scheduler_.advance(250);
     QVERIFY(!previewing());
 }
@@ -203,14 +272,16 @@ void MainSoundsTest::aPressOnASoundWithoutClipLightsUntilTheNextTick()
 
 void MainSoundsTest::theAlarmPlaysWithoutLightingAndAPressStopsIt()
 {
+    FakeSoundClip* crystal = clip(kCrystal);
+    QVERIFY(crystal);
     main().SubSoundPlay(true);
-    QVERIFY(clip(kCrystal)->isPlaying());
-    QCOMPARE(clip(kCrystal)->volume, 50);
+    QVERIFY(crystal->isPlaying());
+    QCOMPARE(crystal->volume, 50);
     QVERIFY(!previewing());
     QCOMPARE(watcherMode(), int(platform::Timer::Off));
 
     press();
-    QVERIFY(!clip(kCrystal)->isPlaying());
+    QVERIFY(!crystal->isPlaying());
     QVERIFY(!previewing());
 }
 

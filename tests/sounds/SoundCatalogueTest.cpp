@@ -40,20 +40,28 @@ struct SoundMenu {
     SoundMenu() { designEntry.setIndex(0); }
 };
 
-// A catalogue of the given names, each clip from the file "NAME.mp3"; a name
-// starting with "!" has a file that fails to open.
-void fill(SoundList& sounds, const QStringList& names)
+// A catalogue of the given names, each with its file "NAME.mp3" made and
+// open in folder; a name starting with "!" has no file, and so no clip.
+void fill(SoundList& sounds, const QTemporaryDir& folder, const QStringList& names)
 {
-    for (const QString& name : names)
-        sounds.insert(name.startsWith(QLatin1Char('!')) ? name.mid(1) : name, name + QStringLiteral(".mp3"));
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1Char('!'))) {
+            sounds.insert(name.mid(1), nullptr);
+            continue;
+        }
+        auto file = std::make_unique<QFile>(QDir(folder.path()).filePath(name + QStringLiteral(".mp3")));
+        QVERIFY(file->open(QIODevice::ReadWrite));
+        sounds.insert(name, std::move(file));
+    }
 }
 
-QStringList failingFiles(const QStringList& names)
+// For each entry, the name of the file its clip came from; empty when it has none.
+QStringList clipFilesOf(const SoundList& sounds)
 {
     QStringList files;
-    for (const QString& name : names) {
-        if (name.startsWith(QLatin1Char('!')))
-            files.append(name + QStringLiteral(".mp3"));
+    for (qint64 i = 0; i < sounds.count(); ++i) {
+        const auto* clip = dynamic_cast<FakeSoundClip*>(sounds.clip(i));
+        files.append(clip ? QFileInfo(clip->path).fileName() : QString());
     }
     return files;
 }
@@ -80,8 +88,9 @@ private slots:
     void loadsTheFolderOnce_data();
     void loadsTheFolderOnce();
     void aMissingFolderGivesAnEmptyCatalogue();
-    void takesOnlyRegularFilesAsSounds_data();
-    void takesOnlyRegularFilesAsSounds();
+    void whatGivesNoFileKeepsItsPlace_data();
+    void whatGivesNoFileKeepsItsPlace();
+    void opensEachClipFromTheFileItChecked();
     void laysOutTheSoundMenu_data();
     void laysOutTheSoundMenu();
 };
@@ -189,21 +198,16 @@ void SoundCatalogueTest::loadsTheFolderOnce()
     }
     FakeSoundClips fakes(failing);
     SoundList sounds;
-    fill(sounds, {QStringLiteral("Left over")});
+    sounds.insert(QStringLiteral("Left over"), nullptr);
 
     loadSoundCatalogue(sounds, folder.path());
 
     QCOMPARE(namesOf(sounds), names);
-    // The files are opened when their clips are first asked for, once.
+    // The clips are opened when first asked for, once.
     QVERIFY(fakes.opened.isEmpty());
-    for (int pass = 0; pass < 2; ++pass) {
-        QStringList fromFiles;
-        for (qint64 i = 0; i < sounds.count(); ++i) {
-            const auto* clip = dynamic_cast<FakeSoundClip*>(sounds.clip(i));
-            fromFiles.append(clip ? QFileInfo(clip->path).fileName() : QString());
-        }
-        QCOMPARE(fromFiles, clipFiles);
-    }
+    QCOMPARE(clipFilesOf(sounds), clipFiles);
+    // Asked again, none is opened anew.
+    QCOMPARE(clipFilesOf(sounds), clipFiles);
     QCOMPARE(fakes.opened.size(), clipFiles.size());
 }
 
@@ -211,36 +215,47 @@ void SoundCatalogueTest::aMissingFolderGivesAnEmptyCatalogue()
 {
     QTemporaryDir folder;
     SoundList sounds;
-    fill(sounds, {QStringLiteral("Left over")});
+    sounds.insert(QStringLiteral("Left over"), nullptr);
     loadSoundCatalogue(sounds, QDir(folder.path()).filePath(QStringLiteral("Sounds")));
     QCOMPARE(sounds.count(), 0);
 }
 
-void SoundCatalogueTest::takesOnlyRegularFilesAsSounds_data()
+void SoundCatalogueTest::whatGivesNoFileKeepsItsPlace_data()
 {
-    // Beside a real "Bell.mp3", an entry "x.mp3" of this kind.
+    // Between the files "A.mp3" and "C.mp3", an entry "B.mp3" of this kind.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("a pipe") << "pipe" << QStringList{"Bell"};
-    QTest::newRow("a folder") << "folder" << QStringList{"Bell"};
-    QTest::newRow("a link to a device") << "link to /dev/zero" << QStringList{"Bell"};
-    QTest::newRow("a link to a sound") << "link to Bell.mp3" << QStringList{"Bell", "X"};
+    // For each entry, the file its clip came from; empty when it has none.
+    QTest::addColumn<QStringList>("clipFiles");
+    const QStringList all{"A", "B", "C"};
+    const QStringList withoutB{"A.mp3", "", "C.mp3"};
+    QTest::newRow("a folder") << "folder" << all << withoutB;
+    QTest::newRow("a pipe") << "pipe" << all << withoutB;
+    QTest::newRow("a link to a device") << "link to /dev/zero" << all << withoutB;
+    QTest::newRow("a link to a folder") << "link to /" << all << withoutB;
+    QTest::newRow("a link to a sound") << "link to A.mp3" << all << QStringList{"A.mp3", "A.mp3", "C.mp3"};
+    QTest::newRow("a link to nothing") << "link to gone.mp3" << QStringList{"A", "C"}
+                                       << QStringList{"A.mp3", "C.mp3"};
 }
 
-// A pipe would block the start for ever in open(), waiting for a writer.
-void SoundCatalogueTest::takesOnlyRegularFilesAsSounds()
+// Only regular files are read: a pipe would block the start for ever, until
+// a writer came. The others keep their positions, which the settings store.
+void SoundCatalogueTest::whatGivesNoFileKeepsItsPlace()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, names);
+    QFETCH(QStringList, clipFiles);
     QTemporaryDir temporary;
     const QDir folder(temporary.path());
-    QFile bell(folder.filePath(QStringLiteral("Bell.mp3")));
-    QVERIFY(bell.open(QIODevice::WriteOnly));
-    const QString entry = folder.filePath(QStringLiteral("x.mp3"));
+    for (const QString& name : {QStringLiteral("A.mp3"), QStringLiteral("C.mp3")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString entry = folder.filePath(QStringLiteral("B.mp3"));
     if (kind == QLatin1String("pipe"))
         QCOMPARE(mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
     else if (kind == QLatin1String("folder"))
-        QVERIFY(folder.mkdir(QStringLiteral("x.mp3")));
+        QVERIFY(folder.mkdir(QStringLiteral("B.mp3")));
     else
         QVERIFY(QFile::link(kind.section(QLatin1Char(' '), 2), entry));
     FakeSoundClips fakes;
@@ -249,9 +264,28 @@ void SoundCatalogueTest::takesOnlyRegularFilesAsSounds()
     loadSoundCatalogue(sounds, folder.path());
 
     QCOMPARE(namesOf(sounds), names);
-    for (qint64 i = 0; i < sounds.count(); ++i)
-        sounds.clip(i);
-    QCOMPARE(fakes.opened.size(), names.size());
+    QCOMPARE(clipFilesOf(sounds), clipFiles);
+    // What gives no file is never opened as a sound.
+    QStringList opened = clipFiles;
+    opened.removeAll(QString());
+    QCOMPARE(fakes.opened, opened);
+}
+
+// Between the listing and the clip's opening, the name may come to lead to
+// something else: the clip is opened from the file that was checked.
+void SoundCatalogueTest::opensEachClipFromTheFileItChecked()
+{
+    QTemporaryDir temporary;
+    QDir folder(temporary.path());
+    QVERIFY(QFile::copy(QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.mp3"),
+                        folder.filePath(QStringLiteral("Ripple.mp3"))));
+    SoundList sounds;
+    loadSoundCatalogue(sounds, folder.path());
+    QVERIFY(folder.remove(QStringLiteral("Ripple.mp3")));
+    QVERIFY(folder.mkdir(QStringLiteral("Ripple.mp3")));
+
+    QCOMPARE(namesOf(sounds), QStringList{QStringLiteral("Ripple")});
+    QVERIFY(sounds.clip(0));
 }
 
 void SoundCatalogueTest::laysOutTheSoundMenu_data()
@@ -269,30 +303,30 @@ void SoundCatalogueTest::laysOutTheSoundMenu_data()
                                               "FileSoundItem[2] Aucun tag=-1"};
     QTest::newRow("no sound") << QStringList{}
                               << QStringList{"FileSoundItem[0] Untitled tag=none ticked"};
-    QTest::newRow("clips that failed") << QStringList{"!A", "B", "!C"}
-                                       << QStringList{"FileSoundItem[0] A tag=0 disabled",
-                                                      "FileSoundItem[1] B tag=1",
-                                                      "FileSoundItem[2] C tag=2 disabled",
-                                                      "[-1] - tag=none",
-                                                      "FileSoundItem[4] Aucun tag=-1"};
+    // The menu enabling enables every entry: those without a clip are listed too.
+    QTest::newRow("sounds without a clip") << QStringList{"!A", "B", "!C"}
+                                           << QStringList{"FileSoundItem[0] A tag=0",
+                                                          "FileSoundItem[1] B tag=1",
+                                                          "FileSoundItem[2] C tag=2",
+                                                          "[-1] - tag=none",
+                                                          "FileSoundItem[4] Aucun tag=-1"};
 }
 
 void SoundCatalogueTest::laysOutTheSoundMenu()
 {
     QFETCH(QStringList, sounds);
     QFETCH(QStringList, entries);
-    FakeSoundClips fakes(failingFiles(sounds));
+    QTemporaryDir folder;
+    FakeSoundClips fakes;
     SoundList catalogue;
-    fill(catalogue, sounds);
+    fill(catalogue, folder, sounds);
     SoundMenu menu;
     // Ticked beforehand, to see that filling clears it and an empty catalogue does not.
     menu.designEntry.setChecked(true);
 
     fillSoundMenu(menu.menu, menu.designEntry, catalogue, QStringLiteral("Aucun"));
-    // Filling opens no file: the entries are told apart afterwards.
-    QVERIFY(fakes.opened.isEmpty());
-    enableSoundEntries(menu.menu, catalogue);
 
+    QVERIFY(fakes.opened.isEmpty());
     QCOMPARE(describe(menu.menu), entries);
 }
 

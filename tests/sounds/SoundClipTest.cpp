@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SoundClip.h"
 
 #include <QDir>
@@ -24,6 +25,15 @@ const QString kRipple = QStringLiteral(ZR_TEST_BUNDLE "/Resources/Sounds/Ripple.
 // cuts the first play short.
 
 using Samples = std::vector<qint16>;
+
+// The clip of the file at path, opened as the sound catalogue opens it.
+std::unique_ptr<SoundClip> openClip(const QString& path)
+{
+    auto file = std::make_unique<QFile>();
+    if (platform::openRegularFile(path, *file) != platform::FileOpening::Opened)
+        return nullptr;
+    return SoundClip::open(std::move(file));
+}
 
 // The file decoded here with the same library and format, as the reference.
 Samples decodeReference(const QString& path)
@@ -68,6 +78,14 @@ Loudness loudness(const qint16* samples, size_t count, int threshold)
         }
     }
     return result;
+}
+
+// The loud part of what the disk driver wrote to output.
+Loudness heardIn(const QString& output, int threshold)
+{
+    QFile file(output);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return loudness(reinterpret_cast<const qint16*>(bytes.constData()), size_t(bytes.size()) / 2, threshold);
 }
 
 // Real audio runs on its own clock: wait for it, but never forever.
@@ -163,12 +181,16 @@ private slots:
     void initTestCase();
     void opensOnlyMp3Streams_data();
     void opensOnlyMp3Streams();
+    void opensFromItsFileWhateverItsNameBecomes_data();
+    void opensFromItsFileWhateverItsNameBecomes();
+    void opensNothingWithoutAnOpenFile();
     void loadsTheSoundLibraryWhenAClipIsPrepared();
     void withoutAnAudioDeviceNothingPlays();
     void playsOnceAtHalfVolumeAndStopRewinds();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd_data();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
     void anOutputOpenedAheadClosesOnRelease();
+    void playsItsFileFromItsBeginningWhateverItsNameBecomes();
     void aLongClipIsDecodedElsewhereAndBounded();
 
 private:
@@ -188,8 +210,7 @@ void SoundClipTest::opensOnlyMp3Streams_data()
     QTest::addColumn<bool>("opens");
     QTest::newRow("a bundle sound") << kRipple << true;
     QTest::newRow("a text file named .mp3") << QStringLiteral("text") << false;
-    QTest::newRow("a folder named .mp3") << QStringLiteral("folder") << false;
-    QTest::newRow("a missing file") << QStringLiteral("missing") << false;
+    QTest::newRow("an empty file named .mp3") << QStringLiteral("empty") << false;
 }
 
 void SoundClipTest::opensOnlyMp3Streams()
@@ -197,16 +218,54 @@ void SoundClipTest::opensOnlyMp3Streams()
     QFETCH(QString, content);
     QFETCH(bool, opens);
     QString path = QDir(folder_.path()).filePath(content + QStringLiteral(".mp3"));
-    if (content == QLatin1String("text")) {
+    if (content == QLatin1String("text") || content == QLatin1String("empty")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a sound\n");
-    } else if (content == QLatin1String("folder")) {
-        QVERIFY(QDir(folder_.path()).mkdir(content + QStringLiteral(".mp3")));
-    } else if (content != QLatin1String("missing")) {
+        if (content == QLatin1String("text"))
+            file.write("not a sound\n");
+    } else {
         path = content;
     }
-    QCOMPARE(SoundClip::open(path) != nullptr, opens);
+    QCOMPARE(openClip(path) != nullptr, opens);
+}
+
+void SoundClipTest::opensFromItsFileWhateverItsNameBecomes_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("removed") << QString();
+    QTest::newRow("a text file") << QStringLiteral("text");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+// The file checked is the file read: its name is not looked up again.
+void SoundClipTest::opensFromItsFileWhateverItsNameBecomes()
+{
+    QFETCH(QString, replacement);
+    const QDir folder(folder_.path());
+    const QString path = folder.filePath(QStringLiteral("replaced.mp3"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(kRipple, path));
+    auto file = std::make_unique<QFile>();
+    QCOMPARE(platform::openRegularFile(path, *file), platform::FileOpening::Opened);
+    QVERIFY(QFile::remove(path));
+    if (replacement == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a sound\n");
+    } else if (replacement == QLatin1String("folder")) {
+        QVERIFY(folder.mkdir(QStringLiteral("replaced.mp3")));
+    }
+
+    const auto clip = SoundClip::open(std::move(file));
+
+    QVERIFY(clip);
+    folder.rmdir(QStringLiteral("replaced.mp3"));
+}
+
+void SoundClipTest::opensNothingWithoutAnOpenFile()
+{
+    QVERIFY(!SoundClip::open(nullptr));
+    QVERIFY(!SoundClip::open(std::make_unique<QFile>(kRipple)));
 }
 
 // Opening, which the sound menu needs at start, must not load it: SDL and
@@ -214,7 +273,7 @@ void SoundClipTest::opensOnlyMp3Streams()
 // the device's thread.
 void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 {
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     QVERIFY(!soundLibraryLoaded());
     clip->prepare();
@@ -225,7 +284,7 @@ void SoundClipTest::loadsTheSoundLibraryWhenAClipIsPrepared()
 // The play is asked for at once; it ends when the device fails to open.
 void SoundClipTest::withoutAnAudioDeviceNothingPlays()
 {
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->play();
     QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
@@ -236,18 +295,11 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     const QString output = QDir(folder_.path()).filePath(QStringLiteral("output.raw"));
     QVERIFY(useDiskDriver(output));
     const auto fileSize = [&output] { return QFileInfo(output).size(); };
-    const auto written = [&output] {
-        QFile file(output);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const auto loudnessOf = [](const QByteArray& bytes) {
-        return loudness(reinterpret_cast<const qint16*>(bytes.constData()), size_t(bytes.size()) / 2, 1000);
-    };
     const Samples reference = decodeReference(kRipple);
     const Loudness expected = loudness(reference.data(), reference.size(), 2000);
     QVERIFY(expected.span() > 44100);
 
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->setVolume(50);
     clip->play();
@@ -258,10 +310,10 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     // Nothing plays, so the device closes and its output is complete; the
     // next play opens it afresh, and the disk driver starts a new file.
     QVERIFY(waitUntil([] { return audioThreads() == 0; }));
-    const Loudness cut = loudnessOf(written());
+    const Loudness cut = heardIn(output, 1000);
     clip->play();
     QVERIFY(waitUntil([&] { return !clip->isPlaying(); }));
-    const Loudness replay = loudnessOf(written());
+    const Loudness replay = heardIn(output, 1000);
 
     QVERIFY2(cut.span() > 0 && cut.span() < expected.span() - 44100, "the stop cut the first play");
     QVERIFY(qAbs(replay.span() - expected.span()) <= 4);
@@ -281,7 +333,7 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 {
     QFETCH(bool, madeReady);
     QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("end.raw"))));
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     if (madeReady) {
         clip->prepare();
@@ -301,13 +353,43 @@ void SoundClipTest::closesTheDeviceOnceAClipHasPlayedToItsEnd()
 void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
 {
     QVERIFY(useDiskDriver(QDir(folder_.path()).filePath(QStringLiteral("ahead.raw"))));
-    const auto clip = SoundClip::open(kRipple);
+    const auto clip = openClip(kRipple);
     QVERIFY(clip);
     clip->prepare();
     clip->openOutput();
     QVERIFY(waitUntil([] { return audioThreads() == 1; }));
     clip->release();
     QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+}
+
+// Each play decodes the file checked, afresh from its first byte, however
+// its name was taken meanwhile.
+void SoundClipTest::playsItsFileFromItsBeginningWhateverItsNameBecomes()
+{
+    const QDir folder(folder_.path());
+    const QString path = folder.filePath(QStringLiteral("renamed.mp3"));
+    const QString output = folder.filePath(QStringLiteral("renamed.raw"));
+    QVERIFY(useDiskDriver(output));
+    const Samples reference = decodeReference(kRipple);
+    const Loudness expected = loudness(reference.data(), reference.size(), 2000);
+    QVERIFY(expected.span() > 44100);
+    QVERIFY(QFile::copy(kRipple, path));
+    const auto clip = openClip(path);
+    QVERIFY(clip);
+    QVERIFY(QFile::remove(path));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a sound\n") > 0);
+    text.close();
+
+    for (int play = 1; play <= 2; ++play) {
+        clip->play();
+        QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
+        // The device closes, its output complete; the next play starts a new file.
+        QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+        const Loudness heard = heardIn(output, 2000);
+        QVERIFY2(qAbs(heard.span() - expected.span()) <= 4 && heard.peak == expected.peak,
+                 qPrintable(QStringLiteral("play %1 was not the whole sound").arg(play)));
+    }
 }
 
 // A user's sound may last half an hour: preparing it reads nothing of it on
@@ -319,7 +401,7 @@ void SoundClipTest::aLongClipIsDecodedElsewhereAndBounded()
     QVERIFY(writeLongMp3(path, 5 * 60));
     const QString output = QDir(folder_.path()).filePath(QStringLiteral("long.raw"));
     QVERIFY(useDiskDriver(output));
-    const auto clip = SoundClip::open(path);
+    const auto clip = openClip(path);
     QVERIFY(clip);
     const qint64 residentBefore = residentKiB();
     const qint64 readBefore = bytesReadByThisThread();

@@ -60,14 +60,17 @@ private:
 };
 
 // While alive, every opened sound is a FakeSoundClip, except the files named
-// in failing, which open to no clip. The fakes are found by file name; a
-// fake whose owner has gone reads as null.
+// in failing, which open to no clip. A clip's path is that of the file it was
+// handed, found through the descriptor, links resolved. The fakes are found
+// by file name; a fake whose owner has gone, or that was never opened, reads
+// as null.
 class FakeSoundClips {
 public:
     explicit FakeSoundClips(const QStringList& failing = {})
     {
         platform::SoundClip::setOpenerForTesting(
-            [this, failing](const QString& path) -> std::unique_ptr<platform::SoundClip> {
+            [this, failing](const QFile& file) -> std::unique_ptr<platform::SoundClip> {
+                const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(file.handle()));
                 const QString name = QFileInfo(path).fileName();
                 opened.append(name);
                 if (failing.contains(name))

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The end of a session (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed
+# terminal (SIGHUP) end the real program as its Quit does: the windows close,
+# the main window's close saves the settings, and the status is 0. So too
+# while the modal About window is open, and when the signal comes during
+# start-up, before the window is there. A signal that whoever started the
+# program ignores (nohup ignores SIGHUP) leaves it running.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/xvfb-session.sh"
+
+settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
+block="[SetHours=0,SetMinutes=5,SetSeconds=17]"
+
+# Starts the program with env's options for its signals; sets pid. A script's
+# background job would otherwise start with SIGINT ignored.
+start() {
+  rm -f "$settings"
+  env --default-signal=INT,TERM,HUP "$@" "$program" "$block" >"$work/log" 2>&1 &
+  pid=$!
+}
+
+# The program catches SIGTERM: its handler is in place.
+catches_term() {
+  local mask
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status")
+  (((0x$mask >> (15 - 1)) & 1))
+}
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+ended_well_with_settings() {
+  wait_for 20 ended
+  local status=0
+  wait "$pid" || status=$?
+  if [ "$status" != 0 ]; then
+    echo "the program ended with status $status" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
+  if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>17</integer>'; then
+    echo "the settings were not saved" >&2
+    cat "$settings" "$work/log" >&2 2>/dev/null || true
+    exit 1
+  fi
+}
+
+# The About window, from the right-click menu's Help menu, its first item.
+about_shown() { window_of_size 520 200; }
+open_about() {
+  xdotool mousemove --window "$window" 60 100 click 3
+  sleep 0.3
+  xdotool key Down Down Right Return
+  sleep 0.3
+  about_shown
+}
+
+passed=0
+for signal in TERM INT HUP; do
+  echo "SIG$signal with the window open"
+  start
+  wait_for 20 main_window
+  kill -s "$signal" "$pid"
+  ended_well_with_settings
+  passed=$((passed + 1))
+done
+
+echo "SIGTERM while the About window is open"
+start
+wait_for 20 main_window
+window=$(main_window)
+wait_for 20 open_about
+kill -s TERM "$pid"
+ended_well_with_settings
+passed=$((passed + 1))
+
+echo "SIGTERM during start-up"
+start
+wait_for 20 catches_term
+kill -s TERM "$pid"
+ended_well_with_settings
+passed=$((passed + 1))
+
+echo "SIGHUP ignored from the start"
+start --ignore-signal=HUP
+wait_for 20 main_window
+window=$(main_window)
+kill -s HUP "$pid"
+sleep 1 # a quit takes a few milliseconds
+if ended; then
+  echo "an ignored SIGHUP ended the program" >&2
+  exit 1
+fi
+echo "closing the window"; wait_for 20 close_main
+ended_well_with_settings
+passed=$((passed + 1))
+
+echo "$passed passed, 0 failed"

@@ -1,0 +1,212 @@
+#include "TestMain.h"
+
+#include "platform/ApplicationBus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+
+#include <memory>
+
+using platform::ApplicationBus;
+using platform::Launch;
+
+namespace {
+const QString kEntry = QStringLiteral("com.example.Timer");
+const QString kPath = QStringLiteral("/com/example/Timer");
+const QString kInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+const QString kFailed = QStringLiteral("org.freedesktop.DBus.Error.Failed");
+
+// Runs the event loop until the call is answered, so that the first
+// process, in this same thread, answers it.
+QDBusMessage answer(const QDBusConnection& caller, const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kEntry, kPath, QStringLiteral("org.freedesktop.Application"),
+                                                       method);
+    call.setArguments(arguments);
+    QDBusPendingCall pending = caller.asyncCall(call);
+    QDBusPendingCallWatcher watcher(pending);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!pending.isFinished())
+        loop.exec();
+    return pending.reply();
+}
+
+// What settles who takes a caller's launch: its unique name made a name of ours.
+QString claimName(const QDBusConnection& caller)
+{
+    QString element = caller.baseService();
+    element.replace(QLatin1Char(':'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return kEntry + QStringLiteral(".Launch") + element;
+}
+
+// A later launch: a connection of its own, with its own unique name.
+class Caller {
+public:
+    Caller() : name_(QStringLiteral("caller%1").arg(++count_)), bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)) {}
+    ~Caller() { QDBusConnection::disconnectFromBus(name_); }
+    const QDBusConnection& bus() const { return bus_; }
+
+private:
+    static inline int count_ = 0;
+    QString name_;
+    QDBusConnection bus_;
+};
+} // namespace
+
+// The first process's answers on the session bus (the test runs in a
+// private one): what a launch may hand over, and the errors for the rest.
+class ApplicationBusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void answers_data();
+    void answers();
+    void aClosingProgramRefuses();
+    void aLaunchThatGaveUpIsNotTaken();
+    void aTakenLaunchIsTheFirstsUntilTheCallerHasGone();
+
+private:
+    std::unique_ptr<ApplicationBus> first_;
+    bool reopenable_ = true;
+    QList<Launch> taken_;
+};
+
+void ApplicationBusTest::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"), "run it in dbus-run-session");
+    first_ = std::make_unique<ApplicationBus>([this] { return reopenable_; },
+                                              [this](const Launch& launch) { taken_.append(launch); });
+    QVERIFY(!first_->handedOver(kEntry, Launch{}));
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kEntry));
+}
+
+void ApplicationBusTest::init()
+{
+    reopenable_ = true;
+    taken_.clear();
+}
+
+void ApplicationBusTest::answers_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("taken"); // command line, startup id, token
+
+    const QVariantMap none;
+    const QVariantMap grant{{QStringLiteral("desktop-startup-id"), QStringLiteral("launcher-1_TIME42")},
+                            {QStringLiteral("activation-token"), QStringLiteral("token-7")}};
+    const QString block = QStringLiteral("[SetMinutes=5,Start]");
+    const QString action = QStringLiteral("command-line");
+    const QStringList nothing;
+    QTest::newRow("plain launch") << QStringLiteral("Activate") << QVariantList{none} << QString() << QStringList{{}, {}, {}};
+    QTest::newRow("plain launch with the launcher's grant")
+        << QStringLiteral("Activate") << QVariantList{grant} << QString() << QStringList{{}, "launcher-1_TIME42", "token-7"};
+    QTest::newRow("open brings forward as a plain launch")
+        << QStringLiteral("Open") << QVariantList{QStringList{"file:///x"}, grant} << QString()
+        << QStringList{{}, "launcher-1_TIME42", "token-7"};
+    QTest::newRow("block with the grant") << QStringLiteral("ActivateAction") << QVariantList{action, QVariantList{block}, grant}
+                                          << QString() << QStringList{block, "launcher-1_TIME42", "token-7"};
+    QTest::newRow("unknown action") << QStringLiteral("ActivateAction") << QVariantList{"quit", QVariantList{}, none}
+                                    << kInvalidArgs << nothing;
+    QTest::newRow("block without its text") << QStringLiteral("ActivateAction") << QVariantList{action, QVariantList{}, none}
+                                            << kInvalidArgs << nothing;
+    QTest::newRow("block of two texts") << QStringLiteral("ActivateAction") << QVariantList{action, QVariantList{block, block}, none}
+                                        << kInvalidArgs << nothing;
+    QTest::newRow("block of a number") << QStringLiteral("ActivateAction") << QVariantList{action, QVariantList{42}, none}
+                                       << kInvalidArgs << nothing;
+    QTest::newRow("startup id of a number")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", 42}}} << kInvalidArgs << nothing;
+    QTest::newRow("activation token of a list")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"activation-token", QStringList{"a"}}}} << kInvalidArgs << nothing;
+    QTest::newRow("block far longer than any command line")
+        << QStringLiteral("ActivateAction") << QVariantList{action, QVariantList{QString(3 * 1024 * 1024, QLatin1Char('x'))}, none}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id far longer than any environment")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", QString(3 * 1024 * 1024, QLatin1Char('x'))}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("wrong signature") << QStringLiteral("Activate") << QVariantList{block} << QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")
+                                     << nothing;
+}
+
+void ApplicationBusTest::answers()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QStringList, taken);
+    const Caller caller;
+
+    const QDBusMessage reply = answer(caller.bus(), method, arguments);
+
+    QCOMPARE(reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString(), error);
+    if (taken.isEmpty()) {
+        QVERIFY(taken_.isEmpty());
+        return;
+    }
+    QCOMPARE(taken_.size(), 1);
+    QCOMPARE(taken_.first().commandLine, taken.at(0));
+    QCOMPARE(taken_.first().startupId, taken.at(1));
+    QCOMPARE(taken_.first().activationToken, taken.at(2));
+}
+
+// The main window has closed: the launch must run alone, not end with nothing shown.
+void ApplicationBusTest::aClosingProgramRefuses()
+{
+    reopenable_ = false;
+    const Caller caller;
+    const QDBusMessage reply = answer(caller.bus(), QStringLiteral("Activate"), {QVariantMap()});
+    QCOMPARE(reply.errorName(), kFailed);
+    QVERIFY(taken_.isEmpty());
+    // Nothing holds the launch back from running alone.
+    QCOMPARE(caller.bus().interface()->registerService(claimName(caller.bus()),
+                                                       QDBusConnectionInterface::DontQueueService).value(),
+             QDBusConnectionInterface::ServiceRegistered);
+}
+
+// The caller stopped waiting and claimed its own launch to run alone before
+// the first process, hung until now, found the call.
+void ApplicationBusTest::aLaunchThatGaveUpIsNotTaken()
+{
+    const Caller caller;
+    QCOMPARE(caller.bus().interface()->registerService(claimName(caller.bus()),
+                                                       QDBusConnectionInterface::DontQueueService).value(),
+             QDBusConnectionInterface::ServiceRegistered);
+    const QDBusMessage reply = answer(caller.bus(), QStringLiteral("ActivateAction"),
+                                      {QStringLiteral("command-line"), QVariantList{QStringLiteral("[Start]")}, QVariantMap()});
+    QCOMPARE(reply.errorName(), kFailed);
+    QVERIFY(taken_.isEmpty());
+}
+
+// Once taken, a caller that stops waiting finds its launch claimed: it ends
+// rather than run alone. The claim goes with the caller.
+void ApplicationBusTest::aTakenLaunchIsTheFirstsUntilTheCallerHasGone()
+{
+    QString claim;
+    {
+        const Caller caller;
+        claim = claimName(caller.bus());
+        const QDBusMessage reply = answer(caller.bus(), QStringLiteral("Activate"), {QVariantMap()});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(taken_.size(), 1);
+        QCOMPARE(caller.bus().interface()->registerService(claim, QDBusConnectionInterface::DontQueueService).value(),
+                 QDBusConnectionInterface::ServiceNotRegistered);
+    }
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    QDBusServiceWatcher released(claim, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop loop;
+    connect(&released, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
+    if (bus->isServiceRegistered(claim))
+        loop.exec();
+    QVERIFY(!bus->isServiceRegistered(claim));
+}
+
+ZR_TEST_MAIN(ApplicationBusTest)
+#include "ApplicationBusTest.moc"
