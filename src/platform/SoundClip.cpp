@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,13 +81,25 @@ std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(FileReading& reading)
 }
 
 // The file's samples as interleaved 16-bit stereo at kRate, read as far as
-// they are asked for.
+// they are asked for. It reads through a descriptor of its own, a duplicate
+// of the clip's, so that a clip that goes while its stream is being decoded
+// closes nothing under the decoder.
 class Mp3Source final : public SampleSource {
 public:
-    explicit Mp3Source(int descriptor) : reading_{descriptor} {}
+    explicit Mp3Source(int descriptor) : reading_{::fcntl(descriptor, F_DUPFD_CLOEXEC, 0)} {}
+    ~Mp3Source() override
+    {
+        handle_.reset();
+        if (reading_.descriptor >= 0)
+            ::close(reading_.descriptor);
+    }
+    Mp3Source(const Mp3Source&) = delete;
+    Mp3Source& operator=(const Mp3Source&) = delete;
 
     size_t read(qint16* out, size_t count) override
     {
+        if (reading_.descriptor < 0)
+            return 0;
         if (!handle_)
             handle_ = openMp3(reading_);
         if (!handle_)

@@ -166,6 +166,19 @@ qint64 bytesReadByThisThread()
     return procValue(QStringLiteral("/proc/thread-self/io"), "rchar:");
 }
 
+// How many of the process's descriptors are open on the file at path.
+int descriptorsOn(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(descriptor)) == file)
+            ++count;
+    }
+    return count;
+}
+
 // Whether SDL, loaded when a sound first plays, is in the process.
 bool soundLibraryLoaded()
 {
@@ -192,6 +205,7 @@ private slots:
     void anOutputOpenedAheadClosesOnRelease();
     void playsItsFileFromItsBeginningWhateverItsNameBecomes();
     void aLongClipIsDecodedElsewhereAndBounded();
+    void aClipGoneWhileDecodedLeavesNothingOfItsFileOpen();
 
 private:
     QTemporaryDir folder_;
@@ -420,6 +434,22 @@ void SoundClipTest::aLongClipIsDecodedElsewhereAndBounded()
     clip->stop();
     QVERIFY2(residentPeak - residentBefore < 16 * 1024,
              qPrintable(QStringLiteral("%1 kB more while playing").arg(residentPeak - residentBefore)));
+}
+
+// The decoder reads a stream through a descriptor of its own, which it may
+// still be using when the clip goes: the last of them closes once it is done.
+void SoundClipTest::aClipGoneWhileDecodedLeavesNothingOfItsFileOpen()
+{
+    const QString path = QDir(folder_.path()).filePath(QStringLiteral("gone.mp3"));
+    QVERIFY(writeLongMp3(path, 60));
+    auto clip = openClip(path);
+    QVERIFY(clip);
+    clip->prepare();
+    QVERIFY(descriptorsOn(path) > 0);
+
+    clip.reset();
+
+    QVERIFY(waitUntil([&path] { return descriptorsOn(path) == 0; }));
 }
 
 ZR_TEST_MAIN(SoundClipTest)
