@@ -16,6 +16,13 @@
 #include <cstdlib>
 #include <functional>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define ZR_ADDRESS_SANITIZER
+#endif
+#endif
+
 using platform::SoundClip;
 
 namespace {
@@ -157,9 +164,15 @@ qint64 procValue(const QString& file, const QByteArray& key)
     }
     return -1;
 }
-qint64 residentKiB()
+// The memory the process holds, in kB: what it has allocated where
+// AddressSanitizer keeps freed memory aside for a while, else what is resident.
+qint64 heldKiB()
 {
+#ifdef ZR_ADDRESS_SANITIZER
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     return procValue(QStringLiteral("/proc/self/status"), "VmRSS:");
+#endif
 }
 qint64 bytesReadByThisThread()
 {
@@ -417,23 +430,23 @@ void SoundClipTest::aLongClipIsDecodedElsewhereAndBounded()
     QVERIFY(useDiskDriver(output));
     const auto clip = openClip(path);
     QVERIFY(clip);
-    const qint64 residentBefore = residentKiB();
+    const qint64 heldBefore = heldKiB();
     const qint64 readBefore = bytesReadByThisThread();
-    QVERIFY(residentBefore > 0 && readBefore >= 0);
+    QVERIFY(heldBefore > 0 && readBefore >= 0);
 
     clip->prepare();
     clip->play();
     QVERIFY2(bytesReadByThisThread() - readBefore < 4000, "a second of the file was read on this thread");
-    qint64 residentPeak = residentBefore;
+    qint64 heldPeak = heldBefore;
     // Twenty seconds of sound, played at six times their pace.
     QVERIFY(waitUntil([&] {
-        residentPeak = std::max(residentPeak, residentKiB());
+        heldPeak = std::max(heldPeak, heldKiB());
         return QFileInfo(output).size() > 20 * 44100 * 4;
     }));
     QVERIFY(clip->isPlaying());
     clip->stop();
-    QVERIFY2(residentPeak - residentBefore < 16 * 1024,
-             qPrintable(QStringLiteral("%1 kB more while playing").arg(residentPeak - residentBefore)));
+    QVERIFY2(heldPeak - heldBefore < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB more while playing").arg(heldPeak - heldBefore)));
 }
 
 // The decoder reads a stream through a descriptor of its own, which it may
