@@ -74,7 +74,7 @@ void AudioDevice::run()
         bool reached = false;
         // Nothing may escape this thread: a failure leaves the device closed.
         try {
-            reached = (!load || startAudio()) && reach(open);
+            reached = (!load || loadSdl()) && reach(open);
         } catch (...) {
             reached = false;
         }
@@ -86,9 +86,8 @@ void AudioDevice::run()
     }
 }
 
-// Asked again at every request while it fails: a sound server may start
-// after the program.
-bool AudioDevice::startAudio()
+// Asked again at every request while it fails.
+bool AudioDevice::loadSdl()
 {
     if (sdl_)
         return true;
@@ -97,26 +96,46 @@ bool AudioDevice::startAudio()
         return false;
     // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
     sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
+    // SDL's first start of anything reaches for the session bus once, for
+    // good: where none is named, the bus library forks a launcher. That is
+    // done here, ahead, not when the device opens in the countdown's last
+    // second; no subsystem starts.
+    sdl->initSubSystem(0);
     sdl_ = sdl;
     return true;
 }
 
-// Closing waits for SDL's audio thread to leave the callback.
 bool AudioDevice::reach(bool open)
 {
-    if (open && device_ == 0) {
-        // No allowed changes: SDL converts to the hardware's format itself.
-        device_ = sdl_->openAudioDevice(nullptr, 0, &format_, nullptr, 0);
-        if (device_ == 0)
-            return false;
-        sdl_->pauseAudioDevice(device_, 0);
-    } else if (!open && device_ != 0) {
-        sdl_->closeAudioDevice(device_);
-        device_ = 0;
+    if (open && device_ == 0)
+        device_ = openDevice();
+    else if (!open && device_ != 0)
+        closeDevice();
+    return open == (device_ != 0);
+}
+
+// SDL's audio starts for the device and stops again when no device opens.
+SDL_AudioDeviceID AudioDevice::openDevice()
+{
+    if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0)
+        return 0;
+    // No allowed changes: SDL converts to the hardware's format itself.
+    const SDL_AudioDeviceID device = sdl_->openAudioDevice(nullptr, 0, &format_, nullptr, 0);
+    if (device == 0) {
+        sdl_->quitSubSystem(SDL_INIT_AUDIO);
+        return 0;
     }
-    return true;
+    sdl_->pauseAudioDevice(device, 0);
+    return device;
+}
+
+// Closing waits for SDL's audio thread to leave the callback; stopping SDL's
+// audio ends its other threads.
+void AudioDevice::closeDevice()
+{
+    sdl_->closeAudioDevice(device_);
+    device_ = 0;
+    sdl_->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace platform

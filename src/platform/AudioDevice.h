@@ -17,6 +17,10 @@ struct SdlAudio;
 // never wait for them. That thread makes every SDL call; the requests only
 // say what is wanted and return at once. Each request is acted on after the
 // ones before it, so that the last one decides.
+//
+// SDL's audio runs only while the device is open: started, it may keep
+// threads of its own awake all the time (with ALSA, one that looks for new
+// devices ten times a second), device or not.
 class AudioDevice {
 public:
     // The device plays in format, whose callback runs on SDL's audio thread.
@@ -27,20 +31,23 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // SDL loaded and its audio started, so that an open costs only the device.
+    // SDL loaded, so that an open costs only starting its audio and the device.
     void loadLibrary();
-    // Opened and playing the callback; asked again after a failed open,
-    // since a sound server may start after the program.
+    // SDL's audio started and the device opened, playing the callback; asked
+    // again after a failed open, since a sound server may start after the
+    // program.
     void open();
-    // Closed once nothing is wanted of it.
+    // The device closed and SDL's audio stopped, once nothing is wanted of it.
     void close();
 
 private:
     void ask(bool open);
     void wake(std::unique_lock<std::mutex>& lock);
     void run();
-    bool startAudio();
+    bool loadSdl();
     bool reach(bool open);
+    SDL_AudioDeviceID openDevice();
+    void closeDevice();
 
     const SDL_AudioSpec format_;
     const std::function<void()> openFailed_;
@@ -56,8 +63,8 @@ private:
     std::thread thread_;
 
     // The device's thread only.
-    const SdlAudio* sdl_ = nullptr; // set once SDL's audio has started
-    SDL_AudioDeviceID device_ = 0;
+    const SdlAudio* sdl_ = nullptr; // set once SDL is loaded
+    SDL_AudioDeviceID device_ = 0;  // SDL's audio runs while it is set
 };
 
 } // namespace platform

@@ -21,6 +21,7 @@ std::optional<SdlAudio> loadFunctions()
     SdlAudio sdl{};
     if (!library.load() || !resolve(library, "SDL_SetHint", sdl.setHint)
         || !resolve(library, "SDL_InitSubSystem", sdl.initSubSystem)
+        || !resolve(library, "SDL_QuitSubSystem", sdl.quitSubSystem)
         || !resolve(library, "SDL_OpenAudioDevice", sdl.openAudioDevice)
         || !resolve(library, "SDL_PauseAudioDevice", sdl.pauseAudioDevice)
         || !resolve(library, "SDL_CloseAudioDevice", sdl.closeAudioDevice))

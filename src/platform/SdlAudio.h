@@ -10,6 +10,7 @@ namespace platform {
 struct SdlAudio {
     decltype(&SDL_SetHint) setHint;
     decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
     decltype(&SDL_OpenAudioDevice) openAudioDevice;
     decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
     decltype(&SDL_CloseAudioDevice) closeAudioDevice;

@@ -1,6 +1,7 @@
 #include "SoundClip.h"
 
 #include "AudioDevice.h"
+#include "SoundDecoder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,10 +10,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +26,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kFramesPerBuffer = 1024;
-
-using Samples = std::vector<qint16>;
 
 struct Mpg123Deleter {
     void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
@@ -80,59 +80,71 @@ std::unique_ptr<mpg123_handle, Mpg123Deleter> openMp3(FileReading& reading)
     return handle;
 }
 
-// Decodes the file in steps of bufferBytes until take() returns false or the
-// stream ends; false when it is not an mp3 stream (mpg123 reports a text
-// file as a stream without frames).
-bool readMp3(int descriptor, size_t bufferBytes, const std::function<bool(const qint16*, size_t)>& take)
-{
-    FileReading reading{descriptor};
-    const auto handle = openMp3(reading);
-    if (!handle)
-        return false;
-    std::vector<unsigned char> buffer(bufferBytes);
-    bool decodedAny = false;
-    for (;;) {
-        size_t done = 0;
-        const int result = mpg123_read(handle.get(), buffer.data(), buffer.size(), &done);
-        if (result != MPG123_OK && result != MPG123_NEW_FORMAT && result != MPG123_DONE)
-            return false;
-        if (done > 0) {
-            decodedAny = true;
-            if (!take(reinterpret_cast<const qint16*>(buffer.data()), done / sizeof(qint16)))
-                return true;
-        }
-        if (result == MPG123_DONE)
-            return decodedAny;
+// The file's samples as interleaved 16-bit stereo at kRate, read as far as
+// they are asked for. It reads through a descriptor of its own, a duplicate
+// of the clip's, so that a clip that goes while its stream is being decoded
+// closes nothing under the decoder.
+class Mp3Source final : public SampleSource {
+public:
+    explicit Mp3Source(int descriptor) : reading_{::fcntl(descriptor, F_DUPFD_CLOEXEC, 0)} {}
+    ~Mp3Source() override
+    {
+        handle_.reset();
+        if (reading_.descriptor >= 0)
+            ::close(reading_.descriptor);
     }
-}
+    Mp3Source(const Mp3Source&) = delete;
+    Mp3Source& operator=(const Mp3Source&) = delete;
 
-// Opening only checks that the file gives sound: its first frame.
+    size_t read(qint16* out, size_t count) override
+    {
+        if (reading_.descriptor < 0)
+            return 0;
+        if (!handle_)
+            handle_ = openMp3(reading_);
+        if (!handle_)
+            return 0;
+        for (;;) {
+            size_t done = 0;
+            const int result = mpg123_read(handle_.get(), out, count * sizeof(qint16), &done);
+            if (done > 0)
+                return done / sizeof(qint16);
+            if (result != MPG123_NEW_FORMAT)
+                return 0;
+        }
+    }
+
+    // A new decoding from the file's first byte.
+    void restart() override
+    {
+        handle_.reset();
+        reading_.offset = 0;
+    }
+
+private:
+    FileReading reading_;
+    std::unique_ptr<mpg123_handle, Mpg123Deleter> handle_;
+};
+
+// Opening only checks that the file gives sound: its first frame. mpg123
+// reports a text file as a stream without frames.
 bool isMp3(int descriptor)
 {
-    return readMp3(descriptor, 4608, [](const qint16*, size_t) { return false; });
-}
-
-// The whole file as interleaved 16-bit stereo at kRate; empty on failure.
-Samples decodeMp3(int descriptor)
-{
-    Samples samples;
-    const bool whole = readMp3(descriptor, 32768, [&samples](const qint16* decoded, size_t count) {
-        samples.insert(samples.end(), decoded, decoded + count);
-        return true;
-    });
-    if (!whole)
-        return {};
-    samples.shrink_to_fit();
-    return samples;
+    std::vector<qint16> frame(1152 * kChannels);
+    return Mp3Source(descriptor).read(frame.data(), frame.size()) > 0;
 }
 
 class DecodedClip;
 
+// A stream the clips gave up, freed once the mutex is given back.
+using Unused = std::vector<std::shared_ptr<SampleStream>>;
+
 // The one output device, shared by every clip. SDL's audio thread runs the
-// callback, which mixes the clips that play; the mutex guards everything the
-// threads share: the playing list and each clip's samples, position, volume
-// and flags. Nothing asks the device for anything with the mutex held: the
-// device's thread takes it to silence the clips when an open fails.
+// callback, which mixes the clips that play from their streams; the decoder's
+// thread keeps the streams filled. The mutex guards everything the threads
+// share: the playing list, the streams and each clip's volume and flags.
+// Nothing asks the device for anything with the mutex held: the device's
+// thread takes it to silence the clips when an open fails.
 class Mixer {
 public:
     static Mixer& shared()
@@ -144,10 +156,12 @@ public:
 
     std::mutex& mutex() { return mutex_; }
     AudioDevice& device() { return device_; }
+    SoundDecoder& decoder() { return decoder_; }
 
-    // Closes the device and frees the sounds once nothing plays and no clip
-    // keeps them ready: an open device wakes SDL's thread about forty times a
-    // second even when silent. User-interface thread only.
+    // Frees the streams that neither play nor are kept ready, and closes the
+    // device once nothing plays and no clip keeps it: an open device wakes
+    // SDL's thread about forty times a second even when silent.
+    // User-interface thread only.
     void closeWhenIdle();
 
     // With the mutex held.
@@ -172,12 +186,14 @@ private:
     std::vector<DecodedClip*> playing_;
     std::vector<DecodedClip*> known_;
     bool closeAsked_ = false;
+    SoundDecoder decoder_{mutex_};
     AudioDevice device_;
 };
 
-// A clip decoded when it is prepared or played, and freed again once it has
-// stopped or run out and is not kept ready: twelve sounds would otherwise
-// hold megabytes for nothing.
+// A clip plays from a stream, decoded a little ahead on the decoder's thread,
+// which it has while it plays or is prepared: twelve sounds, or one long one,
+// would otherwise hold megabytes for nothing. A prepared clip's stream waits
+// at its beginning, decoded, for the play.
 class DecodedClip final : public SoundClip {
 public:
     explicit DecodedClip(std::unique_ptr<QFile> file) : file_(std::move(file))
@@ -188,10 +204,12 @@ public:
 
     ~DecodedClip() override
     {
+        std::shared_ptr<SampleStream> unused;
         {
             std::lock_guard lock(Mixer::shared().mutex());
             Mixer::shared().removePlaying(this);
             Mixer::shared().removeKnown(this);
+            unused = std::move(stream_);
         }
         Mixer::shared().closeWhenIdle();
     }
@@ -205,9 +223,9 @@ public:
     void prepare() override
     {
         Mixer::shared().device().loadLibrary();
-        decodeIfNeeded();
         std::lock_guard lock(Mixer::shared().mutex());
         kept_ = true;
+        startStreamLocked();
     }
 
     void openOutput() override
@@ -227,16 +245,17 @@ public:
         Mixer::shared().closeWhenIdle();
     }
 
+    // Playing before the device is asked for, so that an open failing
+    // meanwhile silences it rather than leave it playing unheard. A prepared
+    // clip starts with the device's next buffer; another one once the
+    // decoder has its first samples.
     void play() override
     {
-        // Decoded before the device is asked for, so that the sound starts at
-        // once; playing before, so that an open failing meanwhile silences it
-        // rather than leave it playing unheard.
-        decodeIfNeeded();
         Mixer& mixer = Mixer::shared();
         {
             std::lock_guard lock(mixer.mutex());
-            position_ = 0;
+            startStreamLocked();
+            mixer.decoder().rewind(*stream_);
             playing_ = true;
             mixer.addPlaying(this);
         }
@@ -248,7 +267,6 @@ public:
         {
             std::lock_guard lock(Mixer::shared().mutex());
             playing_ = false;
-            position_ = 0;
             Mixer::shared().removePlaying(this);
         }
         Mixer::shared().closeWhenIdle();
@@ -267,53 +285,51 @@ public:
     }
 
     // On the audio thread, with the mutex held: the next sample at the
-    // clip's volume, 0 once the clip has ended.
+    // clip's volume; 0 while the decoder is behind, and once the clip has
+    // ended.
     int nextSample()
     {
         if (!playing_)
             return 0;
-        if (position_ >= samples_.size()) {
-            silenceLocked();
-            return 0;
-        }
-        return samples_[position_++] * volume_ / 100;
+        qint16 sample = 0;
+        if (stream_->take(sample))
+            return sample * volume_ / 100;
+        if (stream_->ended())
+            playing_ = false;
+        return 0;
     }
 
     // With the mutex held.
     bool playingLocked() const { return playing_; }
     bool keepsDeviceLocked() const { return keepsDevice_; }
-    void silenceLocked()
+    bool wantsDecodingLocked() const { return playing_ && stream_->wantsMore(); }
+    void silenceLocked() { playing_ = false; }
+    // Once the clip does not play: a prepared clip's stream goes back to its
+    // beginning, another's goes.
+    void settleLocked(Unused& unused)
     {
-        playing_ = false;
-        position_ = 0;
-    }
-    // While the clip does not play.
-    void releaseSamplesUnlessKeptLocked()
-    {
-        if (!kept_)
-            Samples().swap(samples_);
+        if (playing_ || !stream_)
+            return;
+        if (kept_)
+            Mixer::shared().decoder().rewind(*stream_);
+        else
+            unused.push_back(std::move(stream_));
     }
 
 private:
-    void decodeIfNeeded()
+    void startStreamLocked()
     {
-        {
-            std::lock_guard lock(Mixer::shared().mutex());
-            if (!samples_.empty())
-                return;
-        }
-        Samples decoded = decodeMp3(file_->handle());
-        std::lock_guard lock(Mixer::shared().mutex());
-        if (samples_.empty())
-            samples_ = std::move(decoded);
+        if (!stream_)
+            stream_ = Mixer::shared().decoder().start(std::make_unique<Mp3Source>(file_->handle()));
     }
 
+    // Checked a regular file when the clip was opened; read by descriptor only.
     const std::unique_ptr<QFile> file_;
-    Samples samples_;
-    size_t position_ = 0;
+    // Kept while the clip plays or is prepared.
+    std::shared_ptr<SampleStream> stream_;
     int volume_ = 100;
     bool playing_ = false;
-    bool kept_ = false;        // prepared: the samples stay while not playing
+    bool kept_ = false;        // prepared: the stream stays while not playing
     bool keepsDevice_ = false; // the device stays open for a play to come
 };
 
@@ -335,13 +351,12 @@ Mixer::Mixer() : device_(outputFormat(&Mixer::callback, this), [this] { silenceA
 
 void Mixer::closeWhenIdle()
 {
+    Unused unused;
     {
         std::lock_guard lock(mutex_);
-        if (!playing_.empty())
-            return;
-        bool deviceKept = false;
+        bool deviceKept = !playing_.empty();
         for (DecodedClip* clip : known_) {
-            clip->releaseSamplesUnlessKeptLocked();
+            clip->settleLocked(unused);
             deviceKept = deviceKept || clip->keepsDeviceLocked();
         }
         if (deviceKept)
@@ -419,6 +434,9 @@ void Mixer::mix(qint16* out, size_t count)
     playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
                                   [](DecodedClip* clip) { return !clip->playingLocked(); }),
                    playing_.end());
+    if (std::any_of(playing_.begin(), playing_.end(),
+                    [](const DecodedClip* clip) { return clip->wantsDecodingLocked(); }))
+        decoder_.wake();
     if (before > 0)
         closeLaterOnceSilent();
 }

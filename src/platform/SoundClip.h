@@ -8,17 +8,18 @@ namespace platform {
 
 // A sound file opened once and played on demand: play once without waiting,
 // stop (which rewinds, so every play starts from the beginning), ask whether
-// it is playing. Nothing signals the end of a clip. A play that must start at
-// a given moment is made ready beforehand: none of these calls waits for the
-// sound system, but decoding takes its time where it is asked for.
+// it is playing. Nothing signals the end of a clip. None of these calls waits
+// for the sound system or for decoding, which runs a little ahead of the play
+// on a thread of its own. A play that must start at a given moment is made
+// ready beforehand.
 class SoundClip {
 public:
     virtual ~SoundClip() = default;
 
     // Volume from 0 to 100.
     virtual void setVolume(int volume) = 0;
-    // Decodes the sound now and keeps it until release(), and has the sound
-    // library loaded.
+    // Has the sound's beginning decoded and kept until release(), and the
+    // sound library loaded.
     virtual void prepare() = 0;
     // Has the output device opened for a play about to come; it stays open
     // until release(), or after that until nothing plays.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -14,6 +15,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define ZR_ADDRESS_SANITIZER
+#endif
+#endif
 
 using platform::SoundClip;
 
@@ -79,6 +87,14 @@ Loudness loudness(const qint16* samples, size_t count, int threshold)
     return result;
 }
 
+// The loud part of what the disk driver wrote to output.
+Loudness heardIn(const QString& output, int threshold)
+{
+    QFile file(output);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return loudness(reinterpret_cast<const qint16*>(bytes.constData()), size_t(bytes.size()) / 2, threshold);
+}
+
 // Real audio runs on its own clock: wait for it, but never forever.
 bool waitUntil(const std::function<bool()>& condition)
 {
@@ -119,6 +135,63 @@ bool useDiskDriver(const QString& file)
     return true;
 }
 
+// A valid mp3 of the given length that is small on disk: silent MPEG-1
+// Layer III frames at 32 kbit/s, 44.1 kHz stereo, each 1152 samples in 104
+// bytes. Its size is 4000 bytes a second.
+bool writeLongMp3(const QString& path, int seconds)
+{
+    constexpr int kFrameBytes = 104;
+    QByteArray frame(kFrameBytes, '\0');
+    frame[0] = char(0xFF); // frame sync
+    frame[1] = char(0xFB); // MPEG-1, Layer III, no checksum
+    frame[2] = char(0x10); // 32 kbit/s, 44.1 kHz, no padding
+    frame[3] = char(0x00); // stereo
+    const int frames = seconds * 44100 / 1152;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(frame.repeated(frames)) == qint64(frames) * kFrameBytes;
+}
+
+// A line of /proc as a number: "VmRSS:" of the process in kB, "rchar:" of
+// this thread in bytes.
+qint64 procValue(const QString& file, const QByteArray& key)
+{
+    QFile status(file);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+// The memory the process holds, in kB: what it has allocated where
+// AddressSanitizer keeps freed memory aside for a while, else what is resident.
+qint64 heldKiB()
+{
+#ifdef ZR_ADDRESS_SANITIZER
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return procValue(QStringLiteral("/proc/self/status"), "VmRSS:");
+#endif
+}
+qint64 bytesReadByThisThread()
+{
+    return procValue(QStringLiteral("/proc/thread-self/io"), "rchar:");
+}
+
+// How many of the process's descriptors are open on the file at path.
+int descriptorsOn(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(descriptor)) == file)
+            ++count;
+    }
+    return count;
+}
+
 // Whether SDL, loaded when a sound first plays, is in the process.
 bool soundLibraryLoaded()
 {
@@ -143,6 +216,9 @@ private slots:
     void closesTheDeviceOnceAClipHasPlayedToItsEnd_data();
     void closesTheDeviceOnceAClipHasPlayedToItsEnd();
     void anOutputOpenedAheadClosesOnRelease();
+    void playsItsFileFromItsBeginningWhateverItsNameBecomes();
+    void aLongClipIsDecodedElsewhereAndBounded();
+    void aClipGoneWhileDecodedLeavesNothingOfItsFileOpen();
 
 private:
     QTemporaryDir folder_;
@@ -246,13 +322,6 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     const QString output = QDir(folder_.path()).filePath(QStringLiteral("output.raw"));
     QVERIFY(useDiskDriver(output));
     const auto fileSize = [&output] { return QFileInfo(output).size(); };
-    const auto written = [&output] {
-        QFile file(output);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const auto loudnessOf = [](const QByteArray& bytes) {
-        return loudness(reinterpret_cast<const qint16*>(bytes.constData()), size_t(bytes.size()) / 2, 1000);
-    };
     const Samples reference = decodeReference(kRipple);
     const Loudness expected = loudness(reference.data(), reference.size(), 2000);
     QVERIFY(expected.span() > 44100);
@@ -268,10 +337,10 @@ void SoundClipTest::playsOnceAtHalfVolumeAndStopRewinds()
     // Nothing plays, so the device closes and its output is complete; the
     // next play opens it afresh, and the disk driver starts a new file.
     QVERIFY(waitUntil([] { return audioThreads() == 0; }));
-    const Loudness cut = loudnessOf(written());
+    const Loudness cut = heardIn(output, 1000);
     clip->play();
     QVERIFY(waitUntil([&] { return !clip->isPlaying(); }));
-    const Loudness replay = loudnessOf(written());
+    const Loudness replay = heardIn(output, 1000);
 
     QVERIFY2(cut.span() > 0 && cut.span() < expected.span() - 44100, "the stop cut the first play");
     QVERIFY(qAbs(replay.span() - expected.span()) <= 4);
@@ -318,6 +387,82 @@ void SoundClipTest::anOutputOpenedAheadClosesOnRelease()
     QVERIFY(waitUntil([] { return audioThreads() == 1; }));
     clip->release();
     QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+}
+
+// Each play decodes the file checked, afresh from its first byte, however
+// its name was taken meanwhile.
+void SoundClipTest::playsItsFileFromItsBeginningWhateverItsNameBecomes()
+{
+    const QDir folder(folder_.path());
+    const QString path = folder.filePath(QStringLiteral("renamed.mp3"));
+    const QString output = folder.filePath(QStringLiteral("renamed.raw"));
+    QVERIFY(useDiskDriver(output));
+    const Samples reference = decodeReference(kRipple);
+    const Loudness expected = loudness(reference.data(), reference.size(), 2000);
+    QVERIFY(expected.span() > 44100);
+    QVERIFY(QFile::copy(kRipple, path));
+    const auto clip = openClip(path);
+    QVERIFY(clip);
+    QVERIFY(QFile::remove(path));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a sound\n") > 0);
+    text.close();
+
+    for (int play = 1; play <= 2; ++play) {
+        clip->play();
+        QVERIFY(waitUntil([&clip] { return !clip->isPlaying(); }));
+        // The device closes, its output complete; the next play starts a new file.
+        QVERIFY(waitUntil([] { return audioThreads() == 0; }));
+        const Loudness heard = heardIn(output, 2000);
+        QVERIFY2(qAbs(heard.span() - expected.span()) <= 4 && heard.peak == expected.peak,
+                 qPrintable(QStringLiteral("play %1 was not the whole sound").arg(play)));
+    }
+}
+
+// A user's sound may last half an hour: preparing it reads nothing of it on
+// the caller's thread (the window's), and playing it holds a bounded part of
+// it decoded, where the whole would take 53 MB.
+void SoundClipTest::aLongClipIsDecodedElsewhereAndBounded()
+{
+    const QString path = QDir(folder_.path()).filePath(QStringLiteral("long.mp3"));
+    QVERIFY(writeLongMp3(path, 5 * 60));
+    const QString output = QDir(folder_.path()).filePath(QStringLiteral("long.raw"));
+    QVERIFY(useDiskDriver(output));
+    const auto clip = openClip(path);
+    QVERIFY(clip);
+    const qint64 heldBefore = heldKiB();
+    const qint64 readBefore = bytesReadByThisThread();
+    QVERIFY(heldBefore > 0 && readBefore >= 0);
+
+    clip->prepare();
+    clip->play();
+    QVERIFY2(bytesReadByThisThread() - readBefore < 4000, "a second of the file was read on this thread");
+    qint64 heldPeak = heldBefore;
+    // Twenty seconds of sound, played at six times their pace.
+    QVERIFY(waitUntil([&] {
+        heldPeak = std::max(heldPeak, heldKiB());
+        return QFileInfo(output).size() > 20 * 44100 * 4;
+    }));
+    QVERIFY(clip->isPlaying());
+    clip->stop();
+    QVERIFY2(heldPeak - heldBefore < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB more while playing").arg(heldPeak - heldBefore)));
+}
+
+// The decoder reads a stream through a descriptor of its own, which it may
+// still be using when the clip goes: the last of them closes once it is done.
+void SoundClipTest::aClipGoneWhileDecodedLeavesNothingOfItsFileOpen()
+{
+    const QString path = QDir(folder_.path()).filePath(QStringLiteral("gone.mp3"));
+    QVERIFY(writeLongMp3(path, 60));
+    auto clip = openClip(path);
+    QVERIFY(clip);
+    clip->prepare();
+    QVERIFY(descriptorsOn(path) > 0);
+
+    clip.reset();
+
+    QVERIFY(waitUntil([&path] { return descriptorsOn(path) == 0; }));
 }
 
 ZR_TEST_MAIN(SoundClipTest)
