@@ -62,8 +62,6 @@ content_centred() {
   (( x == left )) || return 1
   if (( top - (y - fy) < 0 )); then (( fy == 0 )); else (( y == top )); fi
 }
-# At least $1 of the program's windows shown: a pop-up menu is one of them.
-windows_shown() { (( $(xdotool search --onlyvisible --class zrtimer | wc -l) >= $1 )); }
 # Centred across the screen, whatever the frame adds, when the screen is the wider.
 centred() {
   local x w
@@ -102,11 +100,7 @@ echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
 
 echo "About, from the right-click menu's Help menu"
-xdotool mousemove --window "$main" 150 12 click 3
-wait_for 20 windows_shown 2
-xdotool key Down Down Right
-wait_for 20 windows_shown 3
-xdotool key Return
+open_about "$main"
 wait_for 20 about_shown
 wait_for 20 placed "$about"
 wait_for 20 content_centred "$about" 520 200

@@ -45,16 +45,6 @@ ended_well_with_settings() {
   fi
 }
 
-# The About window, from the right-click menu's Help menu, its first item.
-about_shown() { window_of_size 520 200; }
-open_about() {
-  xdotool mousemove --window "$window" 60 100 click 3
-  sleep 0.3
-  xdotool key Down Down Right Return
-  sleep 0.3
-  about_shown
-}
-
 passed=0
 for signal in TERM INT HUP; do
   echo "SIG$signal with the window open"
@@ -69,7 +59,7 @@ echo "SIGTERM while the About window is open"
 start
 wait_for 20 main_window
 window=$(main_window)
-wait_for 20 open_about
+open_about "$window"
 kill -s TERM "$pid"
 ended_well_with_settings
 passed=$((passed + 1))

@@ -106,3 +106,42 @@ button_is_green() {
   read -r r g b < <(button_rgb "$1") || return 1
   ((g > 150 && r < 130))
 }
+
+# The program's shown windows, one a line.
+shown_windows() { xdotool search --onlyvisible --class zrtimer; }
+# Sets popup to a shown window of the program that is not among $1 (a list).
+popup_shown() { popup=$(comm -13 <(sort <<<"$1") <(shown_windows | sort) | head -1) && [ -n "$popup" ]; }
+# Clicks window $1 at the fractions $2 and $3 of its width and height.
+click_within() {
+  local geometry x y w h
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}') || return 1
+  read -r x y w h <<<"$geometry"
+  xdotool mousemove "$(awk -v x="$x" -v w="$w" -v f="$2" 'BEGIN {print int(x + w * f)}')" \
+    "$(awk -v y="$y" -v h="$h" -v f="$3" 'BEGIN {print int(y + h * f)}')" click 1
+}
+# Opens the About window from the right-click menu of window $1: Help is
+# the menu's second and last item, About the first of Help's four. By the
+# mouse: keys typed before a menu has taken the keyboard would reach the
+# window under it. A try that fails closes the menus it opened; five tries.
+about_try() {
+  local shown
+  shown=$(shown_windows)
+  xdotool mousemove --window "$1" 60 100 click 3
+  if wait_for 5 popup_shown "$shown"; then
+    click_within "$popup" 0.5 0.75
+    shown=$(printf '%s\n%s\n' "$shown" "$popup")
+    wait_for 5 popup_shown "$shown" && click_within "$popup" 0.5 0.125
+  fi
+  wait_for 5 eval 'window_of_size 520 200' && return 0
+  xdotool key Escape Escape
+  return 1
+}
+open_about() {
+  local try
+  for try in 1 2 3 4 5; do
+    about_try "$1" && return 0
+  done
+  echo "the About window did not open from the menu" >&2
+  return 1
+}
