@@ -147,6 +147,7 @@ open_about() {
   for try in 1 2 3 4 5; do
     about_try "$1" && return 0
   done
-  echo "the About window did not open from the menu" >&2
+  import -window root "$work/about-not-opened.png" 2>/dev/null
+  echo "the About window did not open from the menu; the screen: $work/about-not-opened.png" >&2
   return 1
 }
