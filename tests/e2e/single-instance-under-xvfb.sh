@@ -149,7 +149,10 @@ wait_for 30 eval 'alone_window=$(other_window) && button_is_red "$alone_window"'
 kill -CONT "$pid"
 # The hung timer answers this launch after the call it found on waking.
 launch_again
-wait_for 20 close_main
+# Ended by a signal, which saves as Quit does: a Ctrl+W could reach the other
+# timer's window while the activation moves.
+kill -TERM "$pid"
+wait_for 20 eval '! kill -0 "$pid"'
 if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</integer>'; then
   echo "the hung timer took the block of the launch that ran alone" >&2
   exit 1

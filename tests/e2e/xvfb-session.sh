@@ -78,14 +78,9 @@ band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep IsViewable >/dev/null; }
 # The band takes clicks only after its wait: click until it closes.
 click_band() { xdotool mousemove 640 400 click 1; sleep 0.3; band_gone; }
 # Ctrl+W on the main window $window, until its program $pid has ended. Keys
-# go where the focus is, as a user's would: typed only once $window is the
-# active window, not while another timer's still is.
+# go where the focus is, as a user's would.
 close_main() {
-  if [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ]; then
-    xdotool windowactivate "$window" 2>/dev/null
-    sleep 0.2
-    return 1
-  fi
+  xdotool windowactivate "$window" 2>/dev/null || true
   xdotool key ctrl+w
   sleep 0.2
   ! kill -0 "$pid" 2>/dev/null
