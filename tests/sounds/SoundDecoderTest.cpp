@@ -92,6 +92,21 @@ private:
 // The decoder reads its sources without the mutex, on a thread of its own:
 // what the clips do meanwhile must neither free what it reads nor mix what
 // it read before a rewind into the sound.
+// A decoder with one stream of a gated source, started as a clip starts its
+// stream: under the mixer's lock.
+struct GatedStream {
+    GatedStream()
+    {
+        std::lock_guard lock(mutex);
+        stream = decoder.start(std::make_unique<CountingSource>(gate));
+    }
+
+    Gate gate;
+    std::mutex mutex;
+    SoundDecoder decoder{mutex};
+    std::shared_ptr<SampleStream> stream;
+};
+
 class SoundDecoderTest : public QObject {
     Q_OBJECT
 
@@ -102,14 +117,8 @@ private slots:
 
 void SoundDecoderTest::aStreamGivenUpWhileReadIsFreedOnceTheReadEnds()
 {
-    Gate gate;
-    std::mutex mutex;
-    SoundDecoder decoder(mutex);
-    std::shared_ptr<SampleStream> stream;
-    {
-        std::lock_guard lock(mutex);
-        stream = decoder.start(std::make_unique<CountingSource>(gate));
-    }
+    GatedStream gated;
+    auto& [gate, mutex, decoder, stream] = gated;
     QVERIFY(gate.waitForRead(1));
 
     stream.reset();
@@ -121,14 +130,8 @@ void SoundDecoderTest::aStreamGivenUpWhileReadIsFreedOnceTheReadEnds()
 
 void SoundDecoderTest::aStreamRewoundWhileReadStartsAgainFromItsBeginning()
 {
-    Gate gate;
-    std::mutex mutex;
-    SoundDecoder decoder(mutex);
-    std::shared_ptr<SampleStream> stream;
-    {
-        std::lock_guard lock(mutex);
-        stream = decoder.start(std::make_unique<CountingSource>(gate));
-    }
+    GatedStream gated;
+    auto& [gate, mutex, decoder, stream] = gated;
     gate.letThrough(1);
     // The first read is in, the second in flight.
     QVERIFY(gate.waitForRead(2));
