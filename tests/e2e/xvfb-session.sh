@@ -120,14 +120,16 @@ click_within() {
   xdotool mousemove "$(awk -v x="$x" -v w="$w" -v f="$2" 'BEGIN {print int(x + w * f)}')" \
     "$(awk -v y="$y" -v h="$h" -v f="$3" 'BEGIN {print int(y + h * f)}')" click 1
 }
-# Opens the About window from the right-click menu of window $1: Help is
-# the menu's second and last item, About the first of Help's four. By the
-# mouse: keys typed before a menu has taken the keyboard would reach the
-# window under it. A try that fails closes the menus it opened; five tries.
+# Opens the About window from the right-click menu of window $1, clicked on
+# its background above the pickers: the tooltip that the pointer raises over a
+# picker is a window of the program too, and would pass for the menu. Help is the
+# menu's second and last item, About the first of Help's four. By the mouse:
+# keys typed before a menu has taken the keyboard would reach the window under
+# it. A try that fails closes the menus it opened; five tries.
 about_try() {
   local shown
   shown=$(shown_windows)
-  xdotool mousemove --window "$1" 60 100 click 3
+  xdotool mousemove --window "$1" 150 12 click 3
   if wait_for 5 popup_shown "$shown"; then
     click_within "$popup" 0.5 0.75
     shown=$(printf '%s\n%s\n' "$shown" "$popup")
