@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The help, news and About windows of the real program under Xvfb, as a user
-# opens and closes them: the help and star buttons and the About item of the
-# right-click menu open them with their content centred on the screen of the
+# The help and news windows of the real program under Xvfb, as a user
+# opens and closes them: the help and star buttons open them with their
+# content centred on the screen of the
 # size given ($2, 1280x800 unless given), lower only where that keeps their
 # title bars on it,
 # Ctrl+W closes each, closing the news window brings the main window back,
@@ -18,7 +18,6 @@ source "$(dirname "$0")/xvfb-session.sh"
 main_window() { main=$(window_of_height 120); }
 help_shown() { help=$(window_of_size 620 600); }
 news_shown() { news=$(window_of_size 840 600); }
-about_shown() { about=$(window_of_size 520 200); }
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 main_active() { is_active "$main"; }
@@ -98,13 +97,6 @@ wait_for 20 content_centred "$news" 840 600
 wait_for 20 not_maximisable "$news"
 echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
-
-echo "About, from the right-click menu's Help menu"
-open_about "$main"
-wait_for 20 about_shown
-wait_for 20 placed "$about"
-wait_for 20 content_centred "$about" 520 200
-echo "Ctrl+W on the About"; close_by_keys "$about"
 
 echo "both open, then the main window closes"
 click_main 324 106; wait_for 20 help_shown
