@@ -9,14 +9,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
-"$program" "[SetMinutes=0,SetSeconds=2,Start]" >"$work/log" 2>&1 &
-pid=$!
-
-echo "waiting for the window"; wait_for 20 main_window
-echo "waiting for the band"; wait_for 20 band_shown
-echo "clicking the band"; wait_for 20 click_band
-
-window=$(main_window)
+countdown_clicked_away
 echo "closing the window"; wait_for 20 close_main
 
 settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"

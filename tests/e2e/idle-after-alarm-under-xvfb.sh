@@ -50,12 +50,7 @@ echo "a fresh start, idle: $fresh wake-ups in 10 s"
 window=$(main_window)
 echo "closing the window"; wait_for 20 close_main
 
-"$program" "[SetMinutes=0,SetSeconds=2,Start]" >"$work/log" 2>&1 &
-pid=$!
-echo "waiting for the window"; wait_for 20 main_window
-echo "waiting for the band"; wait_for 20 band_shown
-echo "clicking the band"; wait_for 20 click_band
-window=$(main_window)
+countdown_clicked_away
 wait_for 20 eval '! button_is_red "$window"'
 settle
 after=$(wakeups_over 10)

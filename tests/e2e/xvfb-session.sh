@@ -106,3 +106,14 @@ button_is_green() {
   read -r r g b < <(button_rgb "$1") || return 1
   ((g > 150 && r < 130))
 }
+
+# Runs $program with a 2-second countdown and clicks its band away at
+# time-up; sets pid and window.
+countdown_clicked_away() {
+  "$program" "[SetMinutes=0,SetSeconds=2,Start]" >"$work/log" 2>&1 &
+  pid=$!
+  echo "waiting for the window"; wait_for 20 main_window
+  echo "waiting for the band"; wait_for 20 band_shown
+  echo "clicking the band"; wait_for 20 click_band
+  window=$(main_window)
+}
