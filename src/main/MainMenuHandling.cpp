@@ -73,9 +73,12 @@ void Main::tickSoundEntries()
         sounds->item(sounds->count() - 1)->setChecked(true);
 }
 
+// Made unshown: a window shown and at once shown anew as modal can reach the
+// window manager as a withdrawal after the second showing, and stay unmapped
+// while it blocks the program's other windows.
 bool Main::_HelpAbout_Action()
 {
-    WinAbout::instance().showModal();
+    WinAbout::prepared().showModal();
     return true;
 }
 

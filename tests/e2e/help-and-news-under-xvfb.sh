@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The help and news windows of the real program under Xvfb, as a user
-# opens and closes them: the help and star buttons open them with their
-# content centred on the screen of the
+# The help, news and About windows of the real program under Xvfb, as a user
+# opens and closes them: the help and star buttons and the About item of the
+# right-click menu open them with their content centred on the screen of the
 # size given ($2, 1280x800 unless given), lower only where that keeps their
 # title bars on it,
 # Ctrl+W closes each, closing the news window brings the main window back,
@@ -97,6 +97,13 @@ wait_for 20 content_centred "$news" 840 600
 wait_for 20 not_maximisable "$news"
 echo "Ctrl+W on the news"; close_by_keys "$news"
 wait_for 20 main_active
+
+echo "About, from the right-click menu's Help menu"
+open_about "$main"
+wait_for 20 about_shown
+wait_for 20 placed "$about"
+wait_for 20 content_centred "$about" 520 200
+echo "Ctrl+W on the About"; close_by_keys "$about"
 
 echo "both open, then the main window closes"
 click_main 324 106; wait_for 20 help_shown

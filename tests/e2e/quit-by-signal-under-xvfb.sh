@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The end of a session (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed
 # terminal (SIGHUP) end the real program as its Quit does: the windows close,
-# the main window's close saves the settings, and the status is 0. So too when
-# the signal comes during start-up, before the window is there. A signal that whoever started the
+# the main window's close saves the settings, and the status is 0. So too
+# while the modal About window is open, and when the signal comes during
+# start-up, before the window is there. A signal that whoever started the
 # program ignores (nohup ignores SIGHUP) leaves it running.
 set -euo pipefail
 program=$1
@@ -53,6 +54,15 @@ for signal in TERM INT HUP; do
   ended_well_with_settings
   passed=$((passed + 1))
 done
+
+echo "SIGTERM while the About window is open"
+start
+wait_for 20 main_window
+window=$(main_window)
+open_about "$window"
+kill -s TERM "$pid"
+ended_well_with_settings
+passed=$((passed + 1))
 
 echo "SIGTERM during start-up"
 start

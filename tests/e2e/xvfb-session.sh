@@ -117,3 +117,40 @@ countdown_clicked_away() {
   echo "clicking the band"; wait_for 20 click_band
   window=$(main_window)
 }
+
+# The program's shown windows, one a line.
+shown_windows() { xdotool search --onlyvisible --class zrtimer; }
+# Sets popup to a shown window of the program that is not among $1 (a list).
+popup_shown() { popup=$(comm -13 <(sort <<<"$1") <(shown_windows | sort) | head -1) && [ -n "$popup" ]; }
+# Clicks window $1 at the fractions $2 and $3 of its width and height.
+click_within() {
+  local geometry x y w h
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}') || return 1
+  read -r x y w h <<<"$geometry"
+  xdotool mousemove "$(awk -v x="$x" -v w="$w" -v f="$2" 'BEGIN {print int(x + w * f)}')" \
+    "$(awk -v y="$y" -v h="$h" -v f="$3" 'BEGIN {print int(y + h * f)}')" click 1
+}
+about_shown() { about=$(window_of_size 520 200); }
+# Opens the About window from the right-click menu of window $1, clicked on
+# its background above the pickers, where no tooltip rises to pass for the
+# menu. Help is the menu's second and last item, About the first of Help's
+# four. By the mouse: keys typed before a menu has taken the keyboard would
+# reach the window under it. On failure the screen is kept in the scratch
+# folder.
+open_about() {
+  local shown
+  shown=$(shown_windows)
+  xdotool mousemove --window "$1" 150 12 click 3
+  if wait_for 20 popup_shown "$shown"; then
+    click_within "$popup" 0.5 0.75
+    shown=$(printf '%s\n%s\n' "$shown" "$popup")
+    if wait_for 20 popup_shown "$shown"; then
+      click_within "$popup" 0.5 0.125
+      wait_for 20 about_shown && return 0
+    fi
+  fi
+  import -window root "$work/about-not-opened.png" 2>/dev/null
+  echo "the About window did not open from the menu; the screen: $work/about-not-opened.png" >&2
+  return 1
+}

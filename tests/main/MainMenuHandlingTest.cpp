@@ -28,6 +28,32 @@ MenuItem& item(const char* name)
     return *found;
 }
 
+// The show and hide events that reach the program's widgets, in order.
+class VisibilityLog final : public QObject {
+public:
+    VisibilityLog() { qApp->installEventFilter(this); }
+    QList<QEvent::Type> of(const QObject* widget) const
+    {
+        QList<QEvent::Type> types;
+        for (const auto& [receiver, type] : events_) {
+            if (receiver == widget)
+                types << type;
+        }
+        return types;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            events_.append({receiver, event->type()});
+        return false;
+    }
+
+private:
+    QList<std::pair<const QObject*, QEvent::Type>> events_;
+};
+
 MenuItem& soundMenu()
 {
     return item("FileSoundMenu");
@@ -89,6 +115,7 @@ private slots:
     void webItemOpensTheProductPage();
     void helpAndPaidEditionItemsShowTheirWindows();
     void aboutItemReturnsOnlyWhenTheWindowHasClosed();
+    void aboutItemShowsTheWindowOnceAsModal();
     void timeUpWhileAboutIsOpenStopsOnAClickOnTheBand();
     void anotherWindowWithTheMenuBarActsLikeTheMainWindow();
 };
@@ -328,6 +355,29 @@ void MainMenuHandlingTest::aboutItemReturnsOnlyWhenTheWindowHasClosed()
     f.main.chooseMenuItem(item("HelpAbout"));
     QVERIFY(wasOpenInside);
     QVERIFY(!WinAbout::existing());
+}
+
+void MainMenuHandlingTest::aboutItemShowsTheWindowOnceAsModal()
+{
+    MainFixture f;
+    const VisibilityLog log;
+    QList<QEvent::Type> seen;
+    bool modal = false;
+    // Runs inside the About window's own event loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            WinAbout* about = WinAbout::existing();
+            if (!about)
+                return;
+            seen = log.of(about->widget());
+            modal = about->widget()->isModal();
+            about->close();
+        },
+        Qt::QueuedConnection);
+    f.main.chooseMenuItem(item("HelpAbout"));
+    QCOMPARE(seen, QList<QEvent::Type>{QEvent::Show});
+    QVERIFY(modal);
 }
 
 void MainMenuHandlingTest::timeUpWhileAboutIsOpenStopsOnAClickOnTheBand()
