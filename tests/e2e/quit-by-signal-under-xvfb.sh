@@ -20,9 +20,13 @@ start() {
   pid=$!
 }
 
-# The program catches SIGTERM: its handler is in place.
+# The program catches SIGTERM: its handler is in place. The image is looked
+# at first: the shell's child that has yet to start env has this script's
+# handlers (its EXIT trap catches SIGTERM), and a SIGTERM there ends it with
+# status 143 before the program runs.
 catches_term() {
   local mask
+  [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$program")" ] || return 1
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status")
   (((0x$mask >> (15 - 1)) & 1))
 }
