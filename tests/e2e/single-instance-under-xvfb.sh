@@ -6,10 +6,11 @@
 # one runs. Without a bus every launch runs alone. A launch ends its
 # launcher's startup sequence, asks for the activation at the time its startup
 # id carries, and brings the timer from another virtual desktop; so does
-# time-up. A launch that gave up waiting on a hung timer runs alone, and the
-# hung one never takes its block. Every wait polls with a bound; nothing
-# depends on the machine's speed. $2 is the listener that prints the startup
-# notification messages and the activation requests sent to the root window.
+# time-up. Neither takes a timer set on all desktops off them. A launch that
+# gave up waiting on a hung timer runs alone, and the hung one never takes its
+# block. Every wait polls with a bound; nothing depends on the machine's
+# speed. $2 is the listener that prints the startup notification messages and
+# the activation requests sent to the root window.
 set -euo pipefail
 program=$1
 listener=$2
@@ -148,6 +149,32 @@ if gdbus call --session --dest com.vemorasoftware.zrtimer --object-path /com/vem
 fi
 grep -q org.freedesktop.DBus.Error.InvalidArgs "$work/gdbus" || { cat "$work/gdbus" >&2; exit 1; }
 
+echo "a timer on all desktops stays on them at a later launch and at time-up"
+on_all_desktops() { [ "$(desktop_of "$1")" = -1 ]; }
+# The other program's window goes between two desktops the user is not on:
+# once the window manager has moved it, it has handled every request sent
+# before.
+window_manager_caught_up() {
+  local to=0
+  [ "$(desktop_of "$other")" = 0 ] && to=1
+  xdotool set_desktop_for_window "$other" "$to"
+  wait_for 20 eval '[ "$(desktop_of "$other")" = '"$to"' ]'
+}
+xdotool set_desktop_for_window "$window" -1
+wait_for 20 on_all_desktops "$window"
+xdotool set_desktop 3
+wait_for 20 eval 'current_desktop_is 3 && viewable "$window"'
+launch_from_launcher "[SetHours=0,SetMinutes=0,SetSeconds=2,Start]"
+window_manager_caught_up
+on_all_desktops "$window" || { echo "the launch took the timer off all desktops" >&2; exit 1; }
+wait_for 20 band_shown
+window_manager_caught_up
+on_all_desktops "$window" || { echo "time-up took the timer off all desktops" >&2; exit 1; }
+wait_for 20 click_band
+# Back on one desktop for what follows.
+xdotool set_desktop_for_window "$window" 3
+wait_for 20 eval '[ "$(desktop_of "$window")" = 3 ]'
+
 echo "time-up brings the main window to the user's desktop"
 launch_again "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]"
 wait_for 20 button_is_red "$window"
@@ -175,4 +202,4 @@ if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</inte
   exit 1
 fi
 kill -0 "$alone"
-echo "9 passed, 0 failed"
+echo "10 passed, 0 failed"
