@@ -34,8 +34,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 // takes it: any other keeps its own.
 void setBackground(xcb_connection_t* connection, xcb_window_t window, const QColor& color);
 
-// The time of the user's action that a startup notification id carries
-// (what follows its last "_TIME"); XCB_CURRENT_TIME when it has none.
+// The time of the user's action that a startup notification id carries:
+// launchers end the id with "_TIME" and that time in decimal. What follows
+// the id's last "_TIME" is read; XCB_CURRENT_TIME when that is not a
+// number of 32 bits, or the id has no "_TIME".
 xcb_timestamp_t startupTime(const QString& startupId);
 // Ends the launcher's startup sequence of that id ("remove"), as the launch
 // that started it would on showing its window: the busy cursor goes.

@@ -4,11 +4,13 @@
 # active) and takes the launch's command line, and the later process ends at
 # once with status 0, leaving one timer. Of two launches at the same instant
 # one runs. Without a bus every launch runs alone. A launch ends its
-# launcher's startup sequence and brings the timer from another virtual
-# desktop; so does time-up. A launch that gave up waiting on a hung timer runs
-# alone, and the hung one never takes its block. Every wait polls with a
-# bound; nothing depends on the machine's speed. $2 is the listener that
-# prints the startup notification messages sent to the root window.
+# launcher's startup sequence, asks for the activation at the time its startup
+# id carries, and brings the timer from another virtual desktop; so does
+# time-up. Neither takes a timer set on all desktops off them. A launch that
+# gave up waiting on a hung timer runs alone, and the hung one never takes its
+# block. Every wait polls with a bound; nothing depends on the machine's
+# speed. $2 is the listener that prints the startup notification messages and
+# the activation requests sent to the root window.
 set -euo pipefail
 program=$1
 listener=$2
@@ -101,8 +103,8 @@ one_main_window
 wait_for 20 close_main
 
 echo "a launch with a startup id brings the timer minimised on another desktop"
-"$listener" >"$work/startup" 2>&1 &
-wait_for 20 grep -qx listening "$work/startup"
+"$listener" >"$work/listener.log" 2>&1 &
+wait_for 20 grep -qx listening "$work/listener.log"
 "$program" >>"$work/log" 2>&1 &
 pid=$!
 wait_for 20 one_main_window
@@ -117,9 +119,25 @@ xdotool windowminimize "$window"
 wait_for 20 minimised "$window"
 xdotool set_desktop 1
 wait_for 20 current_desktop_is 1
-startup_id="launcher-$$-e2e_TIME$(date +%s)"
-DESKTOP_STARTUP_ID=$startup_id launch_again
-wait_for 20 grep -qxF "remove: ID=$startup_id" "$work/startup"
+# A later launch from a launcher, whose startup id carries the time of the
+# user's action: it ends the launcher's startup sequence, and the timer asks
+# the window manager for the activation at that time. Each launch's time is
+# later than the one before, so that each request is told from the others.
+# Once the listener has the request, the window manager has been sent all
+# the timer asked before it.
+launches=0
+launch_from_launcher() {
+  launches=$((launches + 1))
+  local time=$(($(date +%s) + launches))
+  local startup_id="launcher-$$-e2e-${launches}_TIME$time"
+  DESKTOP_STARTUP_ID=$startup_id launch_again "$@"
+  wait_for 20 grep -qxF "remove: ID=$startup_id" "$work/listener.log"
+  if ! wait_for 20 grep -qxF "_NET_ACTIVE_WINDOW window=$window source=1 time=$time" "$work/listener.log"; then
+    echo "the timer did not ask for the activation at the time of $startup_id" >&2
+    exit 1
+  fi
+}
+launch_from_launcher
 wait_for 20 eval 'here "$window" && viewable "$window" && forward "$window"'
 one_main_window
 
@@ -130,6 +148,32 @@ if gdbus call --session --dest com.vemorasoftware.zrtimer --object-path /com/vem
   exit 1
 fi
 grep -q org.freedesktop.DBus.Error.InvalidArgs "$work/gdbus" || { cat "$work/gdbus" >&2; exit 1; }
+
+echo "a timer on all desktops stays on them at a later launch and at time-up"
+on_all_desktops() { [ "$(desktop_of "$1")" = -1 ]; }
+# The other program's window goes between two desktops the user is not on:
+# once the window manager has moved it, it has handled every request sent
+# before.
+window_manager_caught_up() {
+  local to=0
+  [ "$(desktop_of "$other")" = 0 ] && to=1
+  xdotool set_desktop_for_window "$other" "$to"
+  wait_for 20 eval '[ "$(desktop_of "$other")" = '"$to"' ]'
+}
+xdotool set_desktop_for_window "$window" -1
+wait_for 20 on_all_desktops "$window"
+xdotool set_desktop 3
+wait_for 20 eval 'current_desktop_is 3 && viewable "$window"'
+launch_from_launcher "[SetHours=0,SetMinutes=0,SetSeconds=2,Start]"
+window_manager_caught_up
+on_all_desktops "$window" || { echo "the launch took the timer off all desktops" >&2; exit 1; }
+wait_for 20 band_shown
+window_manager_caught_up
+on_all_desktops "$window" || { echo "time-up took the timer off all desktops" >&2; exit 1; }
+wait_for 20 click_band
+# Back on one desktop for what follows.
+xdotool set_desktop_for_window "$window" 3
+wait_for 20 eval '[ "$(desktop_of "$window")" = 3 ]'
 
 echo "time-up brings the main window to the user's desktop"
 launch_again "[SetHours=0,SetMinutes=0,SetSeconds=8,Start]"
@@ -158,4 +202,4 @@ if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</inte
   exit 1
 fi
 kill -0 "$alone"
-echo "9 passed, 0 failed"
+echo "10 passed, 0 failed"
