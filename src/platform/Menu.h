@@ -37,6 +37,8 @@ public:
     int index() const { return index_; }
     void setIndex(int index) { index_ = index; }
     bool isSeparator() const { return text_ == QLatin1String("-"); }
+    // A menu or sub-menu, which holds items rather than being chosen.
+    bool isMenu() const { return kind_ == Kind::Menu || !items_.empty(); }
 
     int count() const { return int(items_.size()); }
     MenuItem* item(int position) const;

@@ -29,7 +29,7 @@ QHash<QAction*, MenuItem*> fillQMenu(QMenu& qmenu, const MenuItem& menu)
         MenuItem* item = menu.item(i);
         if (item->isSeparator()) {
             qmenu.addSeparator();
-        } else if (item->count() > 0 || item->kind() == MenuItem::Kind::Menu) {
+        } else if (item->isMenu()) {
             QMenu* sub = qmenu.addMenu(item->text());
             sub->setEnabled(item->enabled());
             items.insert(fillQMenu(*sub, *item));

@@ -466,20 +466,50 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool(int)> ha
     menuHandlers_.emplace(itemName, std::move(handler));
 }
 
+// Qt holds back the input of every window but the latest modal one.
+bool Window::isBlockedByModalWindow() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != widget_.get();
+}
+
+// The windows whose handlers and enabling hooks serve this window's menus.
+bool Window::answersMenusHere(const Window& window) const
+{
+    const bool sharesTheBar = &window == this || (menuBar_ && window.menuBar_ == menuBar_);
+    return sharesTheBar && !window.isBlockedByModalWindow();
+}
+
 void Window::prepareMenus()
 {
+    if (menuBar_)
+        enableAnsweredItems(*menuBar_);
     for (Window* window : openWindows()) {
-        if (window == this || (menuBar_ && window->menuBar_ == menuBar_))
+        if (answersMenusHere(*window))
             window->enableMenuItems();
+    }
+}
+
+// The automatic enabling: an item is enabled while a window answers it, so
+// that the items of a window a modal window blocks show disabled. Quit is
+// the program's own, and a menu is as its owner set it.
+void Window::enableAnsweredItems(MenuItem& menu) const
+{
+    for (int i = 0; i < menu.count(); ++i) {
+        MenuItem& item = *menu.item(i);
+        if (item.isMenu())
+            enableAnsweredItems(item);
+        else if (item.kind() != MenuItem::Kind::Quit)
+            item.setEnabled(bool(menuHandler(item.name())));
     }
 }
 
 std::function<bool(int)> Window::menuHandler(const QString& itemName) const
 {
-    if (menuHandlers_.contains(itemName))
+    if (answersMenusHere(*this) && menuHandlers_.contains(itemName))
         return menuHandlers_.value(itemName);
     for (const Window* window : openWindows()) {
-        if (menuBar_ && window->menuBar_ == menuBar_ && window->menuHandlers_.contains(itemName))
+        if (answersMenusHere(*window) && window->menuHandlers_.contains(itemName))
             return window->menuHandlers_.value(itemName);
     }
     return nullptr;

@@ -124,9 +124,13 @@ public:
     // Runs the enabling hooks, then the item's handler when the item is
     // enabled: this window's own, else that of another window with the same
     // menu bar, since a shared menu bar acts the same from every window.
+    // A window that a modal window blocks answers no item, as it takes no
+    // click: only the modal window's own items and Quit act meanwhile.
     void chooseMenuItem(MenuItem& item);
-    // Runs the enabling hook of every window that shows this menu bar, as
-    // before a menu shows or a shortcut fires.
+    // As before a menu shows or a shortcut fires: enables each item of this
+    // window's menu bar exactly when a window may answer it (Quit and the
+    // menus keep their states), then runs the enabling hook of every window
+    // that shows the bar and that no modal window blocks.
     void prepareMenus();
     void showContextMenu(int x, int y);
 
@@ -182,6 +186,9 @@ private:
     void keepTitleBarIn(const QRect& area);
     void handleResize(int dw, int dh);
     void installShortcuts();
+    bool isBlockedByModalWindow() const;
+    bool answersMenusHere(const Window& window) const;
+    void enableAnsweredItems(MenuItem& menu) const;
     std::function<bool(int)> menuHandler(const QString& itemName) const;
     void installGlobalMenuBar();
     void setWindowFlags(Qt::WindowFlags flags);

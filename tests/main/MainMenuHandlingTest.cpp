@@ -14,6 +14,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QPointer>
 
 using platform::MenuItem;
@@ -53,6 +54,20 @@ protected:
 private:
     QList<std::pair<const QObject*, QEvent::Type>> events_;
 };
+
+// The names of the items a menu offers to be chosen, sub-menus left out.
+QStringList enabledItems(const MenuItem& menu)
+{
+    QStringList names;
+    for (int i = 0; i < menu.count(); ++i) {
+        const MenuItem& entry = *menu.item(i);
+        if (entry.isMenu())
+            names << enabledItems(entry);
+        else if (entry.enabled() && !entry.isSeparator())
+            names << entry.name();
+    }
+    return names;
+}
 
 MenuItem& soundMenu()
 {
@@ -117,6 +132,9 @@ private slots:
     void aboutItemReturnsOnlyWhenTheWindowHasClosed();
     void aboutItemShowsTheWindowOnceAsModal();
     void timeUpWhileAboutIsOpenStopsOnAClickOnTheBand();
+    void shortcutsBehindTheModalAboutLeaveTheMainWindow_data();
+    void shortcutsBehindTheModalAboutLeaveTheMainWindow();
+    void aboutsRightClickMenuOffersOnlyQuit();
     void anotherWindowWithTheMenuBarActsLikeTheMainWindow();
 };
 
@@ -124,6 +142,7 @@ void MainMenuHandlingTest::cleanup()
 {
     platform::setWebAddressOpenerForTesting(nullptr);
     platform::setHeldModifiersForTesting(std::nullopt);
+    platform::setPopUpChooser(nullptr);
 }
 
 void MainMenuHandlingTest::enablingFollowsTheCountdown_data()
@@ -408,6 +427,81 @@ void MainMenuHandlingTest::timeUpWhileAboutIsOpenStopsOnAClickOnTheBand()
     QVERIFY(openAfterItsWait);
     QVERIFY(!WinAlert::existing());
     QVERIFY(!f.main.ZRButtonStart->IsStarted);
+}
+
+void MainMenuHandlingTest::shortcutsBehindTheModalAboutLeaveTheMainWindow_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Ctrl+S, the seconds") << "Ctrl+S";
+    QTest::newRow("Ctrl+L, the lock") << "Ctrl+L";
+    QTest::newRow("Ctrl+?, the help") << "Ctrl+?";
+}
+
+// The About window shows the main window's menu bar, and so takes its
+// shortcuts; as the modal window holds back the main window's clicks, it
+// holds back its items. The same keys act once the About window has gone.
+void MainMenuHandlingTest::shortcutsBehindTheModalAboutLeaveTheMainWindow()
+{
+    QFETCH(QString, keys);
+    MainFixture f;
+    f.settle();
+    const auto mainWindow = [&] {
+        return QList<bool>{f.main.ShowSeconds, f.main.IsFloatingWindow, f.main.isFloating(), f.main.HelpOpen,
+                           WinHelp::existing() != nullptr};
+    };
+    const QList<bool> before = mainWindow();
+    QCoreApplication::processEvents(); // the main window's activation, as the user opens About
+    bool aboutActive = false;
+    QList<bool> behindAbout;
+    // Runs inside the About window's own event loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            WinAbout* about = WinAbout::existing();
+            if (!about)
+                return;
+            QCoreApplication::processEvents(); // the activation the About window asked for
+            aboutActive = QApplication::activeWindow() == about->widget();
+            QTest::keySequence(about->widget(), QKeySequence(keys));
+            f.settle();
+            behindAbout = mainWindow();
+            about->close();
+        },
+        Qt::QueuedConnection);
+    f.main.chooseMenuItem(item("HelpAbout"));
+    QVERIFY(aboutActive);
+    QCOMPARE(behindAbout, before);
+
+    f.main.widget()->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::keySequence(f.main.widget(), QKeySequence(keys));
+    f.settle();
+    QVERIFY(mainWindow() != before);
+}
+
+// The right-click menu of the About window shows the same bar: of its
+// items, only Quit acts while the window is modal.
+void MainMenuHandlingTest::aboutsRightClickMenuOffersOnlyQuit()
+{
+    MainFixture f;
+    f.settle();
+    QStringList offered;
+    platform::setPopUpChooser([&](const MenuItem& menu, QPoint) {
+        offered = enabledItems(menu);
+        return nullptr;
+    });
+    // Runs inside the About window's own event loop.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            if (WinAbout* about = WinAbout::existing()) {
+                about->showContextMenu(10, 10);
+                about->close();
+            }
+        },
+        Qt::QueuedConnection);
+    f.main.chooseMenuItem(item("HelpAbout"));
+    QCOMPARE(offered, QStringList{QStringLiteral("FileQuit")});
 }
 
 void MainMenuHandlingTest::anotherWindowWithTheMenuBarActsLikeTheMainWindow()

@@ -57,6 +57,8 @@ private slots:
     void aDisabledItemRunsNoHandler();
     void itemSetEntriesShareOneHandler();
     void aSharedBarActsTheSameFromEveryWindow();
+    void aModalWindowHoldsBackTheOtherWindowsItems_data();
+    void aModalWindowHoldsBackTheOtherWindowsItems();
     void theDesktopsBarWaitsForTheFirstFrame();
 };
 
@@ -154,6 +156,52 @@ void MenuTest::aSharedBarActsTheSameFromEveryWindow()
     QCOMPARE(runs, 1);
     unrelated.chooseMenuItem(start);
     QCOMPARE(runs, 1);
+}
+
+void MenuTest::aModalWindowHoldsBackTheOtherWindowsItems_data()
+{
+    QTest::addColumn<bool>("inTheModalWindow");
+    QTest::newRow("chosen in the modal window") << true;
+    QTest::newRow("chosen in the window behind it") << false;
+}
+
+// As a modal window holds back the clicks of the program's other windows,
+// it holds back their items: its own and Quit act, the others' stay
+// disabled whatever their enabling hooks would set, until it has gone.
+void MenuTest::aModalWindowHoldsBackTheOtherWindowsItems()
+{
+    QFETCH(bool, inTheModalWindow);
+    MenuBar bar;
+    MenuItem& file = add(bar, QStringLiteral("FileMenu"));
+    MenuItem& start = add(file, QStringLiteral("FileStart"));
+    MenuItem& own = add(file, QStringLiteral("Own"));
+    MenuItem& quit = file.append(
+        std::make_unique<MenuItem>(QStringLiteral("FileQuit"), QStringLiteral("Quit"), MenuItem::Kind::Quit));
+    MenuWindow behind;
+    MenuWindow modal;
+    behind.setMenuBar(&bar);
+    modal.setMenuBar(&bar);
+    behind.enable = [&] { start.setEnabled(true); };
+    int starts = 0;
+    int owns = 0;
+    behind.addMenuHandler(QStringLiteral("FileStart"), [&](int) { return ++starts > 0; });
+    modal.addMenuHandler(QStringLiteral("Own"), [&](int) { return ++owns > 0; });
+    behind.show();
+    modal.widget()->setWindowModality(Qt::ApplicationModal);
+    modal.show();
+
+    MenuWindow& chooser = inTheModalWindow ? modal : behind;
+    chooser.chooseMenuItem(start);
+    chooser.chooseMenuItem(own);
+    QCOMPARE(starts, 0);
+    QCOMPARE(owns, 1);
+    QVERIFY(!start.enabled());
+    QVERIFY(own.enabled());
+    QVERIFY(quit.enabled());
+
+    modal.widget()->hide();
+    chooser.chooseMenuItem(start);
+    QCOMPARE(starts, 1);
 }
 
 // Making Qt's bar, even one the desktop does not take, loads its image
