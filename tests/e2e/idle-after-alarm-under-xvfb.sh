@@ -10,9 +10,9 @@ program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
 # No sound server to be found, in a runtime folder of its own: SDL takes its
-# own choice, ALSA.
-unset SDL_AUDIODRIVER PULSE_SERVER
-export XDG_RUNTIME_DIR="$work/runtime"
+# own choice, ALSA. ALSA's default device is that of a card no machine has.
+unset SDL_AUDIODRIVER PULSE_SERVER AUDIODEV
+export XDG_RUNTIME_DIR="$work/runtime" ALSA_CARD=zr-no-such-card
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # "thread-id switches name" for each thread of the program, read at once.
@@ -69,8 +69,26 @@ echo "a fresh start, idle:"; quiet_within 45
 window=$(main_window)
 echo "closing the window"; wait_for 20 close_main
 
-countdown_clicked_away
-wait_for 20 eval '! button_is_red "$window"'
-echo "after the alarm, stopped:"; quiet_within 45
-echo "closing the window"; wait_for 20 close_main
-echo "1 passed, 0 failed"
+# The ALSA device SDL is given (AUDIODEV) and whether it opens. ALSA's
+# "null" opens and drops the sound it is given: SDL's audio is started, and
+# stopped again once the device has closed. SDL's own dummy and disk drivers
+# open too, but start no device watcher, and would show nothing. The default
+# device never opens, as on a machine without a sound card: SDL's audio is
+# stopped again at once.
+cases=("null opens" "default fails")
+# SDL's thread for an open device ("SDLAudioP1") runs from the countdown's
+# start, its last second, until the alarm has played.
+sdl_device_open() { grep -qs '^SDLAudioP' /proc/"$pid"/task/*/comm; }
+for case in "${cases[@]}"; do
+  read -r device outcome <<<"$case"
+  export AUDIODEV=$device
+  if [ "$outcome" = opens ]; then
+    countdown_clicked_away sdl_device_open
+  else
+    countdown_clicked_away
+  fi
+  wait_for 20 eval '! button_is_red "$window"'
+  echo "after the alarm, stopped, ALSA's $device device, which $outcome:"; quiet_within 45
+  echo "closing the window"; wait_for 20 close_main
+done
+echo "$((${#cases[@]} + 1)) passed, 0 failed"
