@@ -3,65 +3,92 @@
 # as soundly as after a fresh start, also where no sound server runs. There
 # SDL plays through ALSA, and while SDL's audio is started, ALSA's device
 # watcher wakes the program ten times a second, sound card or not. A wake-up
-# is a context switch of any of the program's threads, counted over 10 s.
+# is a context switch of any of the program's threads; the fresh start and the
+# program after its alarm are held to the same bar.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
 # No sound server to be found, in a runtime folder of its own: SDL takes its
-# own choice, ALSA.
-unset SDL_AUDIODRIVER PULSE_SERVER
-export XDG_RUNTIME_DIR="$work/runtime"
+# own choice, ALSA. ALSA's default device is that of a card no machine has.
+unset SDL_AUDIODRIVER PULSE_SERVER AUDIODEV
+export XDG_RUNTIME_DIR="$work/runtime" ALSA_CARD=zr-no-such-card
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# "thread-id switches" for each thread of the program.
+# "thread-id switches name" for each thread of the program, read at once.
 switches() {
-  local task
-  for task in /proc/"$pid"/task/*; do
-    awk -v id="${task##*/}" '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print id, n }' \
-      "$task/status" 2>/dev/null || true
+  cat /proc/"$pid"/task/*/status 2>/dev/null |
+    awk '/^Name:/ { name = substr($0, 7) } /^Pid:/ { id = $2 }
+         /^voluntary_ctxt_switches/ { n = $2 }
+         /^nonvoluntary_ctxt_switches/ { print id, n + $2, name }' || true
+}
+# "wake-ups name" for each thread that woke between the switches $1 and $2,
+# a thread that started meanwhile included; one that ended meanwhile is gone
+# for good and counts for nothing.
+woken() {
+  awk 'NR == FNR { was[$1] = $2; next }
+       $2 > was[$1] { n = $2 - was[$1]; $1 = $2 = ""; sub(/^ +/, ""); print n, $0 }' \
+    <(echo "$1") <(echo "$2")
+}
+sum() { awk '{ n += $1 } END { print n + 0 }' <<<"$1"; }
+
+# Quiet: at most two wake-ups over the last five seconds, looked at each
+# second; one or two may come from the display or from Qt's own upkeep, where
+# SDL's device watcher alone makes fifty. Waits up to $1 seconds for it, and
+# fails saying which threads woke. A start's or a countdown's work is over
+# within seconds, Qt's within about 30 s: its pool threads end 30 s after
+# their last task, and its font cache trims itself every 10 s for a while
+# after the band's large text. A thread that ends within the five seconds
+# counts for nothing, so pool threads that expire meanwhile hold nothing up.
+quiet_window=5
+quiet_within() {
+  local limit=$1 since=$SECONDS woke count
+  local -a taken=("$(switches)")
+  while :; do
+    sleep 1
+    taken+=("$(switches)")
+    ((${#taken[@]} > quiet_window)) || continue
+    woke=$(woken "${taken[-quiet_window - 1]}" "${taken[-1]}")
+    count=$(sum "$woke")
+    if ((count <= 2)); then
+      echo "quiet after $((SECONDS - since)) s: $count wake-ups in the last $quiet_window s"
+      return 0
+    fi
+    if ((SECONDS - since >= limit)); then
+      echo "the program did not go quiet within $limit s; its wake-ups in the last $quiet_window s, by thread:" >&2
+      echo "$woke" >&2
+      return 1
+    fi
   done
-}
-# The wake-ups of all the program's threads over $1 seconds, the threads that
-# start meanwhile included.
-wakeups_over() {
-  local before
-  before=$(switches)
-  sleep "$1"
-  awk 'NR == FNR { was[$1] = $2; next } { n += $2 - was[$1] } END { print n + 0 }' \
-    <(echo "$before") <(switches)
-}
-# The start and the end of a countdown leave work behind them (the first
-# frame, the sound files, the band's going), and Qt's pool threads end 30 s
-# after their last task, which wakes the main thread: wait, up to 60 s, for
-# them to be gone and for a quiet second.
-pool_threads_gone() { ! grep -qx 'Thread (pooled)' /proc/"$pid"/task/*/comm; }
-settle() {
-  wait_for 60 pool_threads_gone
-  wait_for 20 eval '(($(wakeups_over 1) == 0))' || true
 }
 
 "$program" >"$work/log" 2>&1 &
 pid=$!
 echo "waiting for the window"; wait_for 20 main_window
-settle
-fresh=$(wakeups_over 10)
-echo "a fresh start, idle: $fresh wake-ups in 10 s"
+echo "a fresh start, idle:"; quiet_within 45
 window=$(main_window)
 echo "closing the window"; wait_for 20 close_main
 
-countdown_clicked_away
-wait_for 20 eval '! button_is_red "$window"'
-settle
-after=$(wakeups_over 10)
-echo "after the alarm, stopped: $after wake-ups in 10 s"
-# A wake-up or two may come from the display; SDL's device watcher alone
-# makes twenty or more.
-if ((after > fresh + 2)); then
-  echo "the program wakes more after its alarm than after a fresh start" >&2
-  grep . /proc/"$pid"/task/*/comm >&2 || true
-  cat "$work/log" >&2
-  exit 1
-fi
-echo "closing the window"; wait_for 20 close_main
-echo "1 passed, 0 failed"
+# The ALSA device SDL is given (AUDIODEV) and whether it opens. ALSA's
+# "null" opens and drops the sound it is given: SDL's audio is started, and
+# stopped again once the device has closed. SDL's own dummy and disk drivers
+# open too, but start no device watcher, and would show nothing. The default
+# device never opens, as on a machine without a sound card: SDL's audio is
+# stopped again at once.
+cases=("null opens" "default fails")
+# SDL's thread for an open device ("SDLAudioP1") runs from the countdown's
+# start, its last second, until the alarm has played.
+sdl_device_open() { grep -qs '^SDLAudioP' /proc/"$pid"/task/*/comm; }
+for case in "${cases[@]}"; do
+  read -r device outcome <<<"$case"
+  export AUDIODEV=$device
+  if [ "$outcome" = opens ]; then
+    countdown_clicked_away sdl_device_open
+  else
+    countdown_clicked_away
+  fi
+  wait_for 20 eval '! button_is_red "$window"'
+  echo "after the alarm, stopped, ALSA's $device device, which $outcome:"; quiet_within 45
+  echo "closing the window"; wait_for 20 close_main
+done
+echo "$((${#cases[@]} + 1)) passed, 0 failed"

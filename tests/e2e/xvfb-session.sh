@@ -108,10 +108,12 @@ button_is_green() {
 }
 
 # Runs $program with a 2-second countdown and clicks its band away at
-# time-up; sets pid and window.
+# time-up; sets pid and window. A command given is waited for first, from the
+# start on, while the countdown runs.
 countdown_clicked_away() {
   "$program" "[SetMinutes=0,SetSeconds=2,Start]" >"$work/log" 2>&1 &
   pid=$!
+  if (($# > 0)); then echo "waiting for: $*"; wait_for 20 "$@"; fi
   echo "waiting for the window"; wait_for 20 main_window
   echo "waiting for the band"; wait_for 20 band_shown
   echo "clicking the band"; wait_for 20 click_band
