@@ -7,7 +7,6 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
 #include <QEventLoop>
 
 #include <memory>
@@ -20,15 +19,19 @@ const QString kEntry = QStringLiteral("com.example.Timer");
 const QString kPath = QStringLiteral("/com/example/Timer");
 const QString kInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString kFailed = QStringLiteral("org.freedesktop.DBus.Error.Failed");
+// Far longer than any answer takes, even under a sanitizer: what has not
+// come by then is a fault, reported at once rather than by the watchdog.
+constexpr int kBoundMs = 10000;
 
 // Runs the event loop until the call is answered, so that the first
-// process, in this same thread, answers it.
+// process, in this same thread, answers it. No answer in time gives
+// QtDBus's NoReply error.
 QDBusMessage answer(const QDBusConnection& caller, const QString& method, const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kEntry, kPath, QStringLiteral("org.freedesktop.Application"),
                                                        method);
     call.setArguments(arguments);
-    QDBusPendingCall pending = caller.asyncCall(call);
+    QDBusPendingCall pending = caller.asyncCall(call, kBoundMs);
     QDBusPendingCallWatcher watcher(pending);
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -201,12 +204,7 @@ void ApplicationBusTest::aTakenLaunchIsTheFirstsUntilTheCallerHasGone()
                  QDBusConnectionInterface::ServiceNotRegistered);
     }
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    QDBusServiceWatcher released(claim, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForUnregistration);
-    QEventLoop loop;
-    connect(&released, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
-    if (bus->isServiceRegistered(claim))
-        loop.exec();
-    QVERIFY(!bus->isServiceRegistered(claim));
+    QTRY_VERIFY2_WITH_TIMEOUT(!bus->isServiceRegistered(claim), "the claim outlived its caller", kBoundMs);
 }
 
 // A desktop shell stays on the bus and launches again and again through one
