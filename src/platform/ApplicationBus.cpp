@@ -127,7 +127,7 @@ private:
         else if (!bus_->accepts_())
             refuse(call, QDBusError::Failed, QStringLiteral("The timer is closing."));
         else if (!bus_->claimLaunchOf(call.service()))
-            refuse(call, QDBusError::Failed, QStringLiteral("The launch has stopped waiting and runs alone."));
+            refuse(call, QDBusError::Failed, QStringLiteral("The launch has stopped waiting: it runs alone, or has ended."));
         else
             bus_->take_(launch);
     }
@@ -147,10 +147,7 @@ ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void
 {
     callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     // A caller that has gone can no longer claim its launch.
-    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& caller) {
-        callers_.connection().interface()->unregisterService(claimName(desktopEntry_, caller));
-        callers_.removeWatchedService(caller);
-    });
+    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, &ApplicationBus::letGo);
 }
 
 bool ApplicationBus::claimLaunchOf(const QString& caller)
@@ -158,7 +155,27 @@ bool ApplicationBus::claimLaunchOf(const QString& caller)
     // Watched before the claim, so that its going cannot slip past.
     callers_.addWatchedService(caller);
     const auto claimed = claim(callers_.connection(), claimName(desktopEntry_, caller));
-    return claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (!claimed.isValid() || claimed.value() != QDBusConnectionInterface::ServiceRegistered) {
+        letGo(caller);
+        return false;
+    }
+    // A caller that has left the bus, having run alone and quit or been
+    // ended while it waited, has left its claim free to take. Unique names
+    // are never given again and the bus answers this process's requests in
+    // order: a caller still there once the claim is had never held it, and
+    // now never can.
+    const QDBusReply<bool> there = callers_.connection().interface()->isServiceRegistered(caller);
+    if (!there.isValid() || !there.value()) {
+        letGo(caller);
+        return false;
+    }
+    return true;
+}
+
+void ApplicationBus::letGo(const QString& caller)
+{
+    callers_.connection().interface()->unregisterService(claimName(desktopEntry_, caller));
+    callers_.removeWatchedService(caller);
 }
 
 bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launch)
