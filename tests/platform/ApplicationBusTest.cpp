@@ -166,6 +166,31 @@ void ApplicationBusTest::answers_data()
     QTest::newRow("startup id far longer than any environment")
         << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", QString(3 * 1024 * 1024, QLatin1Char('x'))}}}
         << kInvalidArgs << nothing;
+    const QString longestGrant(1024, QLatin1Char('x'));
+    QTest::newRow("startup id as long as a launcher's may be")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", longestGrant}}} << QString()
+        << QStringList{{}, longestGrant, {}};
+    QTest::newRow("startup id longer than any launcher's")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", longestGrant + QLatin1Char('x')}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id longer than any launcher's in bytes, not in characters")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", QString(513, QChar(0xe9))}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("activation token longer than any launcher's")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"activation-token", longestGrant + QLatin1Char('x')}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a tab")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\t_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a newline")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\n_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a delete")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\x7f_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("grant with the last printable character and a space")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "a b~"}, {"activation-token", "t ~"}}}
+        << QString() << QStringList{{}, "a b~", "t ~"};
     QTest::newRow("wrong signature") << QStringLiteral("Activate") << QVariantList{block} << QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")
                                      << nothing;
 }
