@@ -71,7 +71,12 @@ for end in quit kill; do
   XDG_CONFIG_HOME=$later_settings "$program" "$block" >>"$work/later.log" 2>&1 &
   later=$!
   echo "the later launch waits, then runs alone with the block"
-  wait_for 30 eval 'later_window=$(main_window_of "$later") && button_is_red "$later_window"'
+  # Its 5 seconds, then a start as long as the first's on a loaded machine.
+  # Should it not come, where each timer stands is printed with the logs.
+  if ! wait_for 60 eval 'later_window=$(main_window_of "$later") && button_is_red "$later_window"'; then
+    ps -o pid,stat,etime,wchan:32,args -p "$first,$later" >&2 || true
+    exit 1
+  fi
   if [ "$end" = quit ]; then
     wait_for 20 quit_by_key "$later_window" "$later"
     ended_with "$later" 0
