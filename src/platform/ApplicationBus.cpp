@@ -8,6 +8,8 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -27,6 +29,10 @@ constexpr int kAnswerTimeoutMs = 5000;
 // program (2 MiB in all by default): a longer text does not come from a
 // launch, and reading it would hold the window up.
 constexpr qsizetype kLongestLaunchText = 2 * 1024 * 1024;
+// Longer than any startup id or activation token a launcher makes (a few
+// hundred bytes): the id goes out in X messages of 20 bytes each to every
+// listener on the root window.
+constexpr qsizetype kLongestGrant = 1024;
 
 // The desktop's convention: "com.example.App" answers at "/com/example/App".
 QString objectPath(const QString& busName)
@@ -77,16 +83,25 @@ bool handOver(const QDBusConnection& bus, const QString& busName, const Launch& 
     return bus.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
-// A text of the platform data: absent gives an empty one; false when it is
-// not a text or too long.
-bool readText(const QVariantMap& platformData, const QString& key, QString& text)
+// A launcher's token is printable: a control character would go out
+// unquoted in the startup notification message, which no listener could
+// then read.
+bool isGrant(const QString& text)
+{
+    return text.toUtf8().size() <= kLongestGrant
+           && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// A grant of the platform data: absent gives an empty one; false when it is
+// not a text, or not one a launcher makes.
+bool readGrant(const QVariantMap& platformData, const QString& key, QString& grant)
 {
     const QVariant value = platformData.value(key);
     if (!value.isValid())
         return true;
-    if (value.typeId() != QMetaType::QString || value.toString().size() > kLongestLaunchText)
+    if (value.typeId() != QMetaType::QString || !isGrant(value.toString()))
         return false;
-    text = value.toString();
+    grant = value.toString();
     return true;
 }
 
@@ -121,13 +136,13 @@ private:
     void receive(const QString& commandLine, const QVariantMap& platformData, const QDBusMessage& call)
     {
         Launch launch{commandLine, {}, {}};
-        if (commandLine.size() > kLongestLaunchText || !readText(platformData, kStartupIdKey, launch.startupId)
-            || !readText(platformData, kActivationTokenKey, launch.activationToken))
+        if (commandLine.size() > kLongestLaunchText || !readGrant(platformData, kStartupIdKey, launch.startupId)
+            || !readGrant(platformData, kActivationTokenKey, launch.activationToken))
             refuse(call, QDBusError::InvalidArgs, QStringLiteral("Not a launch's command line or platform data."));
         else if (!bus_->accepts_())
             refuse(call, QDBusError::Failed, QStringLiteral("The timer is closing."));
         else if (!bus_->claimLaunchOf(call.service()))
-            refuse(call, QDBusError::Failed, QStringLiteral("The launch has stopped waiting and runs alone."));
+            refuse(call, QDBusError::Failed, QStringLiteral("The launch has stopped waiting: it runs alone, or has ended."));
         else
             bus_->take_(launch);
     }
@@ -147,10 +162,7 @@ ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void
 {
     callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     // A caller that has gone can no longer claim its launch.
-    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& caller) {
-        callers_.connection().interface()->unregisterService(claimName(desktopEntry_, caller));
-        callers_.removeWatchedService(caller);
-    });
+    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, &ApplicationBus::letGo);
 }
 
 bool ApplicationBus::claimLaunchOf(const QString& caller)
@@ -158,7 +170,27 @@ bool ApplicationBus::claimLaunchOf(const QString& caller)
     // Watched before the claim, so that its going cannot slip past.
     callers_.addWatchedService(caller);
     const auto claimed = claim(callers_.connection(), claimName(desktopEntry_, caller));
-    return claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (!claimed.isValid() || claimed.value() != QDBusConnectionInterface::ServiceRegistered) {
+        letGo(caller);
+        return false;
+    }
+    // A caller that has left the bus, having run alone and quit or been
+    // ended while it waited, has left its claim free to take. Unique names
+    // are never given again and the bus answers this process's requests in
+    // order: a caller still there once the claim is had never held it, and
+    // now never can.
+    const QDBusReply<bool> there = callers_.connection().interface()->isServiceRegistered(caller);
+    if (!there.isValid() || !there.value()) {
+        letGo(caller);
+        return false;
+    }
+    return true;
+}
+
+void ApplicationBus::letGo(const QString& caller)
+{
+    callers_.connection().interface()->unregisterService(claimName(desktopEntry_, caller));
+    callers_.removeWatchedService(caller);
 }
 
 bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launch)

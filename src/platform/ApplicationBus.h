@@ -38,8 +38,12 @@ private:
     friend class FreedesktopApplication;
 
     // Whether the caller's launch is still to be taken, and now this
-    // process's to take: false when the caller gave up waiting and runs alone.
+    // process's to take: false when the caller gave up waiting and runs
+    // alone, or has left the bus. Only a claim held for a caller still there
+    // is kept, until the caller has gone.
     bool claimLaunchOf(const QString& caller);
+    // Gives up the caller's claim, when this process holds it, and the watch.
+    void letGo(const QString& caller);
 
     std::function<bool()> accepts_;
     std::function<void(const Launch&)> take_;

@@ -7,10 +7,12 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
+#include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 
 #include <memory>
+#include <optional>
 
 using platform::ApplicationBus;
 using platform::Launch;
@@ -20,15 +22,25 @@ const QString kEntry = QStringLiteral("com.example.Timer");
 const QString kPath = QStringLiteral("/com/example/Timer");
 const QString kInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString kFailed = QStringLiteral("org.freedesktop.DBus.Error.Failed");
+// Far longer than any answer takes, even under a sanitizer: what has not
+// come by then is a fault, reported at once rather than by the watchdog.
+constexpr int kBoundMs = 10000;
 
-// Runs the event loop until the call is answered, so that the first
-// process, in this same thread, answers it.
-QDBusMessage answer(const QDBusConnection& caller, const QString& method, const QVariantList& arguments)
+// A call of the first process's interface.
+QDBusMessage callOfTheFirst(const QString& method, const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kEntry, kPath, QStringLiteral("org.freedesktop.Application"),
                                                        method);
     call.setArguments(arguments);
-    QDBusPendingCall pending = caller.asyncCall(call);
+    return call;
+}
+
+// Runs the event loop until the call is answered, so that the first
+// process, in this same thread, answers it. No answer in time gives
+// QtDBus's NoReply error.
+QDBusMessage answer(const QDBusConnection& caller, const QString& method, const QVariantList& arguments)
+{
+    QDBusPendingCall pending = caller.asyncCall(callOfTheFirst(method, arguments), kBoundMs);
     QDBusPendingCallWatcher watcher(pending);
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -43,6 +55,26 @@ QString claimName(const QDBusConnection& caller)
     QString element = caller.baseService();
     element.replace(QLatin1Char(':'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
     return kEntry + QStringLiteral(".Launch") + element;
+}
+
+// Asked for as a later launch does once it has stopped waiting.
+QDBusConnectionInterface::RegisterServiceReply claimOwnLaunch(const QDBusConnection& caller)
+{
+    return caller.interface()->registerService(claimName(caller), QDBusConnectionInterface::DontQueueService).value();
+}
+
+// Whether the bus has seen the name go within the bound, asked without
+// running the event loop: the first process, in this thread, stays hung.
+bool leftTheBus(const QString& name)
+{
+    const QDeadlineTimer deadline(kBoundMs);
+    for (;;) {
+        const QDBusReply<bool> there = QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
+        if (there.isValid() && !there.value())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
 }
 
 // A later launch: a connection of its own, with its own unique name.
@@ -69,7 +101,8 @@ private slots:
     void answers_data();
     void answers();
     void aClosingProgramRefuses();
-    void aLaunchThatGaveUpIsNotTaken();
+    void aLaunchThatStoppedWaitingIsNotTaken_data();
+    void aLaunchThatStoppedWaitingIsNotTaken();
     void aTakenLaunchIsTheFirstsUntilTheCallerHasGone();
     void aCallerThatStaysIsAnsweredAtEachLaunch();
 
@@ -133,6 +166,31 @@ void ApplicationBusTest::answers_data()
     QTest::newRow("startup id far longer than any environment")
         << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", QString(3 * 1024 * 1024, QLatin1Char('x'))}}}
         << kInvalidArgs << nothing;
+    const QString longestGrant(1024, QLatin1Char('x'));
+    QTest::newRow("startup id as long as a launcher's may be")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", longestGrant}}} << QString()
+        << QStringList{{}, longestGrant, {}};
+    QTest::newRow("startup id longer than any launcher's")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", longestGrant + QLatin1Char('x')}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id longer than any launcher's in bytes, not in characters")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", QString(513, QChar(0xe9))}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("activation token longer than any launcher's")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"activation-token", longestGrant + QLatin1Char('x')}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a tab")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\t_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a newline")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\n_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a delete")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\x7f_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("grant with the last printable character and a space")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "a b~"}, {"activation-token", "t ~"}}}
+        << QString() << QStringList{{}, "a b~", "t ~"};
     QTest::newRow("wrong signature") << QStringLiteral("Activate") << QVariantList{block} << QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")
                                      << nothing;
 }
@@ -167,23 +225,55 @@ void ApplicationBusTest::aClosingProgramRefuses()
     QCOMPARE(reply.errorName(), kFailed);
     QVERIFY(taken_.isEmpty());
     // Nothing holds the launch back from running alone.
-    QCOMPARE(caller.bus().interface()->registerService(claimName(caller.bus()),
-                                                       QDBusConnectionInterface::DontQueueService).value(),
-             QDBusConnectionInterface::ServiceRegistered);
+    QCOMPARE(claimOwnLaunch(caller.bus()), QDBusConnectionInterface::ServiceRegistered);
 }
 
-// The caller stopped waiting and claimed its own launch to run alone before
-// the first process, hung until now, found the call.
-void ApplicationBusTest::aLaunchThatGaveUpIsNotTaken()
+void ApplicationBusTest::aLaunchThatStoppedWaitingIsNotTaken_data()
 {
-    const Caller caller;
-    QCOMPARE(caller.bus().interface()->registerService(claimName(caller.bus()),
-                                                       QDBusConnectionInterface::DontQueueService).value(),
-             QDBusConnectionInterface::ServiceRegistered);
-    const QDBusMessage reply = answer(caller.bus(), QStringLiteral("ActivateAction"),
-                                      {QStringLiteral("command-line"), QVariantList{QStringLiteral("[Start]")}, QVariantMap()});
-    QCOMPARE(reply.errorName(), kFailed);
+    QTest::addColumn<bool>("ranAlone"); // claimed its launch, as after the wait
+    QTest::addColumn<bool>("left");     // left the bus before the first woke
+    QTest::newRow("runs alone") << true << false;
+    QTest::newRow("ran alone and quit") << true << true;
+    QTest::newRow("ended while it waited") << false << true;
+}
+
+// The first process hangs while the test does not run the event loop; the
+// caller gives up waiting meanwhile. Woken, the first leaves the launch
+// alone, and keeps no claim for it.
+void ApplicationBusTest::aLaunchThatStoppedWaitingIsNotTaken()
+{
+    QFETCH(bool, ranAlone);
+    QFETCH(bool, left);
+    std::optional<Caller> caller(std::in_place);
+    const QString callerName = caller->bus().baseService();
+    const QString claim = claimName(caller->bus());
+    QDBusPendingCall pending = caller->bus().asyncCall(
+        callOfTheFirst(QStringLiteral("ActivateAction"),
+                       {QStringLiteral("command-line"), QVariantList{QStringLiteral("[SetMinutes=7,Start]")}, QVariantMap()}),
+        kBoundMs);
+    // A round trip behind the call: the bus has passed it on to the first.
+    QVERIFY(caller->bus().interface()->isServiceRegistered(kEntry).value());
+    if (ranAlone)
+        QCOMPARE(claimOwnLaunch(caller->bus()), QDBusConnectionInterface::ServiceRegistered);
+    if (left) {
+        caller.reset();
+        QVERIFY2(leftTheBus(callerName), "the caller is still on the bus");
+    }
+
+    // The first wakes and answers, in order, the call and then this one.
+    const Caller next;
+    QCOMPARE(answer(next.bus(), QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QVariantList(), QVariantMap()})
+                 .errorName(),
+             kInvalidArgs);
+
     QVERIFY(taken_.isEmpty());
+    if (!left) {
+        pending.waitForFinished();
+        QCOMPARE(pending.error().name(), kFailed);
+    }
+    // Held by the caller that runs alone, by nobody once it has gone.
+    const QDBusReply<QString> holder = QDBusConnection::sessionBus().interface()->serviceOwner(claim);
+    QCOMPARE(holder.isValid() ? holder.value() : QString(), left ? QString() : callerName);
 }
 
 // Once taken, a caller that stops waiting finds its launch claimed: it ends
@@ -197,16 +287,10 @@ void ApplicationBusTest::aTakenLaunchIsTheFirstsUntilTheCallerHasGone()
         const QDBusMessage reply = answer(caller.bus(), QStringLiteral("Activate"), {QVariantMap()});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(taken_.size(), 1);
-        QCOMPARE(caller.bus().interface()->registerService(claim, QDBusConnectionInterface::DontQueueService).value(),
-                 QDBusConnectionInterface::ServiceNotRegistered);
+        QCOMPARE(claimOwnLaunch(caller.bus()), QDBusConnectionInterface::ServiceNotRegistered);
     }
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    QDBusServiceWatcher released(claim, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForUnregistration);
-    QEventLoop loop;
-    connect(&released, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
-    if (bus->isServiceRegistered(claim))
-        loop.exec();
-    QVERIFY(!bus->isServiceRegistered(claim));
+    QTRY_VERIFY2_WITH_TIMEOUT(!bus->isServiceRegistered(claim), "the claim outlived its caller", kBoundMs);
 }
 
 // A desktop shell stays on the bus and launches again and again through one

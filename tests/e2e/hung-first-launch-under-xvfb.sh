@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# A launch with a block, while the running timer hangs, in a private session
+# bus: the launch waits its 5 seconds, runs alone with the block, and the
+# user ends it by Quit, or it is killed. The hung timer, woken, leaves the
+# block alone: it does not start that countdown, its own duration stays as it
+# was, and no launch's name stays on the bus. Each timer has a settings
+# folder of its own, so that what each saves on quitting is seen apart (in
+# one shared folder the timer that quits last writes over the other). Every
+# wait polls with a bound; nothing depends on the machine's speed.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/xvfb-session.sh"
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  echo "run it in a session bus of its own: dbus-run-session -- $0" >&2
+  exit 1
+fi
+
+block="[SetHours=0,SetMinutes=7,SetSeconds=0,Start]"
+
+# The visible main window (120 high) of the process $1.
+main_window_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1"); do
+    xdotool getwindowgeometry "$w" | grep -q 'Geometry: [0-9]*x120$' && echo "$w" && return 0
+  done
+  return 1
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Ctrl+Q, typed only while the window $1 is the active one, until its
+# process $2 has ended: the hung timer would find the keys when it wakes.
+quit_by_key() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  sleep 0.2
+  is_active "$1" && xdotool key ctrl+q
+  sleep 0.2
+  ended "$2"
+}
+# The duration $1 saved in the settings folder $2.
+saved_duration() {
+  local settings="$2/VemoraSoftware/Timer/Configurations.plist"
+  tr -d ' \n' <"$settings" | grep -q "<key>LastMinutes</key><integer>$1</integer>" &&
+    tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>0</integer>'
+}
+# A name that settles who takes a launch ("….Launch_1_42") on the bus.
+no_launch_name() {
+  local names
+  names=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.ListNames) && ! grep -q 'zrtimer\.Launch_' <<<"$names"
+}
+# Waits, within a bound, for the process $1 to end, and checks its status $2.
+ended_with() {
+  local status=0
+  wait_for 20 ended "$1"
+  wait "$1" || status=$?
+  if [ "$status" != "$2" ]; then
+    echo "process $1 ended with status $status, not $2" >&2
+    exit 1
+  fi
+}
+
+passed=0
+for end in quit kill; do
+  echo "the later launch is ended by $end"
+  first_settings=$work/first-$end later_settings=$work/later-$end
+  XDG_CONFIG_HOME=$first_settings "$program" "[SetHours=0,SetMinutes=3,SetSeconds=0]" >>"$work/first.log" 2>&1 &
+  first=$!
+  wait_for 60 eval 'window=$(main_window_of "$first") && button_is_green "$window"'
+
+  kill -STOP "$first"
+  XDG_CONFIG_HOME=$later_settings "$program" "$block" >>"$work/later.log" 2>&1 &
+  later=$!
+  echo "the later launch waits, then runs alone with the block"
+  # Its 5 seconds, then a start as long as the first's on a loaded machine.
+  # Should it not come, where each timer stands is printed with the logs.
+  if ! wait_for 60 eval 'later_window=$(main_window_of "$later") && button_is_red "$later_window"'; then
+    ps -o pid,stat,etime,wchan:32,args -p "$first,$later" >&2 || true
+    exit 1
+  fi
+  if [ "$end" = quit ]; then
+    wait_for 20 quit_by_key "$later_window" "$later"
+    ended_with "$later" 0
+    saved_duration 7 "$later_settings" || { echo "the later launch did not run its block" >&2; exit 1; }
+  else
+    kill -KILL "$later"
+    ended_with "$later" 137
+  fi
+
+  kill -CONT "$first"
+  # The woken timer answers this launch after the call it found on waking.
+  timeout 20 "$program" >>"$work/log" 2>&1 || { echo "a plain launch was not handed over" >&2; exit 1; }
+  echo "no launch name stays on the bus"
+  wait_for 20 no_launch_name
+  echo "the woken timer has not started the block's countdown"
+  wait_for 20 button_is_green "$window"
+  kill -TERM "$first"
+  ended_with "$first" 0
+  saved_duration 3 "$first_settings" || { echo "the woken timer took the block's duration" >&2; exit 1; }
+  passed=$((passed + 1))
+done
+echo "$passed passed, 0 failed"
