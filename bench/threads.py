@@ -21,7 +21,8 @@
 # thread that ends is counted after its task has left /proc, so each thread
 # seen to end adds one switch. A thread that waits again between its last
 # reading and its end, or that starts and ends between two readings, is
-# counted short; at POLL_S, no thread of a quiet program does either.
+# counted short: one that runs more than once in its last POLL_S, or lives
+# less than POLL_S.
 import os
 import select
 import sys
