@@ -19,6 +19,10 @@
 #       end is counted from the Return, which the program can only handle
 #       later. Its clock starts when it handles the key, before it repaints:
 #       ANSWER is what the user sees, not how late the key came.
+#   probe.py dismiss PID
+#       Clicks the band that PID shows away, as a user does: a click beside
+#       the main window every quarter of a second until the band has gone
+#       from the screen.
 #   probe.py stop PID
 #       Stops the countdown that PID's main window runs (Return again).
 #   probe.py sound
@@ -42,6 +46,9 @@ POLL_S = 0.001
 MAIN_MIN_SIZE = (100, 50)
 BLACK = b"\0\0\0"
 KEY_SETTLE_S = 0.5
+# The band takes a click only once its first 1.5 seconds are over.
+CLICK_EVERY_S = 0.25
+DISMISS_WAIT_MS = 10000
 SDL_INIT_AUDIO = 0x10
 
 
@@ -169,6 +176,15 @@ def focus(screen, main):
     time.sleep(KEY_SETTLE_S)
 
 
+def beside_main(screen, main):
+    """A point of the band's middle row that the main window leaves black."""
+    d = screen.display
+    width = d.screen().width_in_pixels
+    left, _, outer_width, _ = screen.frame_of(main)
+    x = 0 if left > 0 else min(left + outer_width, width - 1)
+    return x, d.screen().height_in_pixels // 2
+
+
 def band(pid, seconds):
     screen = Screen()
     main = main_window(screen, pid)
@@ -176,11 +192,7 @@ def band(pid, seconds):
         return 1
     d = screen.display
     focus(screen, main)
-    # A point of the band's middle row that the main window leaves black.
-    width = d.screen().width_in_pixels
-    left, top, outer_width, _ = screen.frame_of(main)
-    x = 0 if left > 0 else min(left + outer_width, width - 1)
-    y = d.screen().height_in_pixels // 2
+    x, y = beside_main(screen, main)
     if screen.pixel(x, y) != BLACK:
         print(f"probe: the screen at ({x}, {y}) is not black before the band", file=sys.stderr)
         return 1
@@ -198,6 +210,27 @@ def band(pid, seconds):
             return 0
         time.sleep(POLL_S)
     print(f"probe: no band from {pid}", file=sys.stderr)
+    return 1
+
+
+def dismiss(pid):
+    screen = Screen()
+    main = main_window(screen, pid)
+    if main is None:
+        return 1
+    d = screen.display
+    x, y = beside_main(screen, main)
+    xtest.fake_input(d, X.MotionNotify, x=x, y=y)
+    d.sync()
+    deadline = now_ms() + DISMISS_WAIT_MS
+    while now_ms() < deadline:
+        if screen.pixel(x, y) == BLACK:
+            return 0
+        xtest.fake_input(d, X.ButtonPress, 1)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+        d.sync()
+        time.sleep(CLICK_EVERY_S)
+    print(f"probe: the band of {pid} stays", file=sys.stderr)
     return 1
 
 
@@ -227,11 +260,14 @@ def main(argv):
         return start(argv[2], argv[4:])
     if len(argv) == 4 and argv[1] == "band":
         return band(int(argv[2]), int(argv[3]))
+    if len(argv) == 3 and argv[1] == "dismiss":
+        return dismiss(int(argv[2]))
     if len(argv) == 3 and argv[1] == "stop":
         return stop(int(argv[2]))
     if len(argv) == 2 and argv[1] == "sound":
         return sound()
-    print("usage: probe.py start LOG -- COMMAND... | band PID SECONDS | stop PID | sound", file=sys.stderr)
+    print("usage: probe.py start LOG -- COMMAND... | band PID SECONDS | dismiss PID | stop PID | sound",
+          file=sys.stderr)
     return 2
 
 

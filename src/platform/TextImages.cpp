@@ -114,4 +114,17 @@ bool draw(QPainter& painter, const QFont& font, double pixelSize, const QColor& 
     return true;
 }
 
+void forget()
+{
+    images().clear();
+}
+
+qsizetype keptBytes()
+{
+    qsizetype bytes = 0;
+    for (const TextImage& kept : std::as_const(images()))
+        bytes += kept.image.sizeInBytes();
+    return bytes;
+}
+
 } // namespace platform::TextImages

@@ -19,4 +19,9 @@ namespace platform::TextImages {
 bool draw(QPainter& painter, const QFont& font, double pixelSize, const QColor& color,
           const QString& text, QPointF baseline);
 
+// Lets every kept image go; the next drawing of a text makes its image again.
+void forget();
+// The bytes the kept images hold.
+qsizetype keptBytes();
+
 } // namespace platform::TextImages

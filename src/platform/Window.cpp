@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Control.h"
 #include "Menu.h"
+#include "TextImages.h"
 #include "Widgets.h"
 #include "X11.h"
 
@@ -655,6 +656,10 @@ void Window::handleClose()
         return;
     closing_ = true;
     registry().removeOne(this);
+    // The kept images of large text go with any window: the time-up band's
+    // message, kept at each size of its zoom, would hold megabytes long after
+    // the band. The windows still open make theirs again as they paint.
+    TextImages::forget();
     closing();
     emit closed();
     deleteLater();

@@ -4,6 +4,7 @@
 #include "main/Main.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/System.h"
+#include "platform/TextImages.h"
 #include "platform/Timer.h"
 #include "platform/VirtualScheduler.h"
 #include "windows/WinAlert.h"
@@ -157,6 +158,7 @@ private slots:
     void zoom_data();
     void zoom();
     void zoomWaitsForThePaint();
+    void closedBandKeepsNoImageOfItsMessage();
     void messageTooBigForTheBandIsNotDrawn();
     void messageFaceAndShadow();
     void withoutCompositorTheBandIsOpaque_data();
@@ -248,6 +250,21 @@ void WinAlertTest::zoom()
     const auto message = texts(*g, WinAlert::Cons_Msg());
     QCOMPARE(message.size(), 2);
     QCOMPARE(message.first().textSize, double(final));
+}
+
+// The message is drawn from kept images at each size of the zoom; once the
+// band has closed, none of them stays.
+void WinAlertTest::closedBandKeepsNoImageOfItsMessage()
+{
+    useMainScreen(1280, 800);
+    VirtualScheduler time;
+    {
+        OpenBand alert;
+        time.advance(1000);
+        QVERIFY(alert->TextSize > 64);
+        QVERIFY(platform::TextImages::keptBytes() > 0);
+    }
+    QCOMPARE(platform::TextImages::keptBytes(), 0);
 }
 
 // A band the desktop has not exposed yet is not painted at its zoom ticks:
