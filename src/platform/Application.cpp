@@ -70,11 +70,10 @@ public:
 Application::Application(int& argc, char** argv)
     : startupId_(qEnvironmentVariable("DESKTOP_STARTUP_ID")),
       activationToken_(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")),
+      quitSignals_(std::make_unique<QuitSignals>()),
       bus_(std::make_unique<ApplicationBus>([this] { return reopenable(); },
                                             [this](const Launch& launch) { takeLaunch(launch); }))
 {
-    // First: connecting to the display and loading Qt's plugins take a while.
-    quitSignals_ = std::make_unique<QuitSignals>();
     {
         // On X11, Qt hands repaints over through shared memory and, before
         // the next paint may touch the image again, waits for the server's

@@ -29,7 +29,8 @@ public:
     // returns at once when start-up left no window open. A launch while the
     // program already runs in the session hands its command line over to
     // that instance and returns 0 before anything else. SIGTERM, SIGINT and
-    // SIGHUP, from the start on, quit as quit() does once the loop runs.
+    // SIGHUP, caught from main's start on (catchQuitSignals), quit as quit()
+    // does once the loop runs.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);
@@ -89,7 +90,6 @@ private:
     QString activationToken_;
     class Core;
     std::unique_ptr<Core> core_;
-    // Made before the application, gone before it.
     std::unique_ptr<QuitSignals> quitSignals_;
     // Goes before the application it answers for.
     std::unique_ptr<ApplicationBus> bus_;
