@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     // signal from now on waits for the event loop, or for the end.
     platform::catchQuitSignals();
     // Without a display a QApplication aborts; say why in one line instead.
-    if (const QString missing = platform::Application::missingDisplay(); !missing.isEmpty()) {
+    if (const QString missing = platform::Application::missingDisplay(argc, argv); !missing.isEmpty()) {
         std::fprintf(stderr, "zrtimer: %s\n", qPrintable(missing));
         return 1;
     }
