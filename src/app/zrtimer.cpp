@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/QuitSignals.h"
 #include "platform/StandardStreams.h"
 
 #include <cstdio>
@@ -6,8 +7,11 @@
 int main(int argc, char** argv)
 {
     platform::secureStandardStreams();
+    // Before anything that takes a while (the display, Qt's plugins): a quit
+    // signal from now on waits for the event loop, or for the end.
+    platform::catchQuitSignals();
     // Without a display a QApplication aborts; say why in one line instead.
-    if (const QString missing = platform::Application::missingDisplay(); !missing.isEmpty()) {
+    if (const QString missing = platform::Application::missingDisplay(argc, argv); !missing.isEmpty()) {
         std::fprintf(stderr, "zrtimer: %s\n", qPrintable(missing));
         return 1;
     }

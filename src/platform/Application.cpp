@@ -3,6 +3,7 @@
 #include "ApplicationBus.h"
 #include "QuitSignals.h"
 #include "Translations.h"
+#include "Wayland.h"
 #include "Window.h"
 #include "X11.h"
 
@@ -47,6 +48,65 @@ private:
     const char* const variable_;
     const bool made_;
 };
+
+// Where a Wayland session is named, Qt tries its Wayland plugin first.
+bool waylandSession()
+{
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+// Wayland lets no client place its window, keep it on top, lay a band across
+// the screen or draw its task-bar icon. The session's X server does: where
+// one is named on a Wayland session and the user chose no platform, the
+// program asks for X11 first, Wayland staying the fallback should it not
+// answer.
+constexpr char kX11First[] = "xcb;wayland";
+
+bool x11FirstWanted()
+{
+    return waylandSession() && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// Qt's options that choose the display, read from the command line as Qt
+// reads them, each also with two dashes: -platform (over QT_QPA_PLATFORM)
+// and its X11 plugin's -display (over DISPLAY).
+struct DisplayOptions {
+    QByteArray platform;
+    QByteArray x11Display;
+};
+
+DisplayOptions displayOptions(int argc, char** argv)
+{
+    DisplayOptions options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform")
+            options.platform = argv[++i];
+        else if (option == "-display")
+            options.x11Display = argv[++i];
+    }
+    return options;
+}
+
+// The platforms Qt tries in turn, each until one opens: those the command
+// line names, else QT_QPA_PLATFORM, else the program's own choice, else Qt's
+// order: Wayland first on a Wayland session, then X11.
+QList<QByteArray> platformsInTurn(const QByteArray& commandLineChoice)
+{
+    QByteArray choice = commandLineChoice.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : commandLineChoice;
+    if (choice.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && x11FirstWanted())
+        choice = kX11First;
+    if (choice.isEmpty())
+        choice = waylandSession() ? "wayland;xcb" : "xcb";
+    QList<QByteArray> platforms;
+    // Without the plugin's arguments ("xcb:..."); Qt finds plugins
+    // whatever the case of their names.
+    for (const QByteArray& platform : choice.split(';'))
+        platforms.append(platform.split(':').first().toLower());
+    return platforms;
+}
 } // namespace
 
 // QApplication with the one catch-all: an exception that leaves an event
@@ -70,11 +130,10 @@ public:
 Application::Application(int& argc, char** argv)
     : startupId_(qEnvironmentVariable("DESKTOP_STARTUP_ID")),
       activationToken_(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")),
+      quitSignals_(std::make_unique<QuitSignals>()),
       bus_(std::make_unique<ApplicationBus>([this] { return reopenable(); },
                                             [this](const Launch& launch) { takeLaunch(launch); }))
 {
-    // First: connecting to the display and loading Qt's plugins take a while.
-    quitSignals_ = std::make_unique<QuitSignals>();
     {
         // On X11, Qt hands repaints over through shared memory and, before
         // the next paint may touch the image again, waits for the server's
@@ -82,12 +141,7 @@ Application::Application(int& argc, char** argv)
         // every repaint. Counting repaints a few figures once a second; they
         // cost less sent with the rest of the second's requests in one write.
         const ChoiceWhileConnecting repaintsOverTheConnection("QT_XCB_NO_MITSHM", "1");
-        // On a Wayland session Qt takes its Wayland plugin where installed,
-        // and Wayland lets no client place its window, keep it on top, lay a
-        // band across the screen or draw its task-bar icon. The session's X
-        // server does; Wayland stays the fallback should it not answer.
-        const ChoiceWhileConnecting x11WhereAvailable("QT_QPA_PLATFORM", "xcb;wayland",
-                                                      !qEnvironmentVariableIsEmpty("DISPLAY"));
+        const ChoiceWhileConnecting x11WhereAvailable("QT_QPA_PLATFORM", kX11First, x11FirstWanted());
         core_ = std::make_unique<Core>(argc, argv);
     }
     checkedDisplay().reset();
@@ -163,23 +217,35 @@ void Application::quit()
     QCoreApplication::quit();
 }
 
-// Qt aborts, with advice to reinstall the program, when the display it is to
-// use is not there and it has nothing to fall back on: no Wayland session
-// behind the X display, or the user's choice of X11 alone.
-QString Application::missingDisplay()
+// Qt aborts, with advice to reinstall the program, when no platform it tries
+// opens: the displays named are gone (a terminal outlived its session), or
+// none is named.
+QString Application::missingDisplay(int argc, char** argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool x11Only = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                                            : platform == "xcb" || platform.startsWith("xcb:");
-    if (!x11Only)
-        return QString();
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
+    const DisplayOptions options = displayOptions(argc, argv);
+    QStringList unanswered;
+    for (const QByteArray& platform : platformsInTurn(options.platform)) {
+        if (platform == "xcb") {
+            const QByteArray display = options.x11Display.isEmpty() ? qgetenv("DISPLAY") : options.x11Display;
+            if (display.isEmpty())
+                continue;
+            checkedDisplay() = x11::connectTo(display.constData());
+            if (checkedDisplay())
+                return QString();
+            unanswered.append(QStringLiteral("display %1").arg(QString::fromLocal8Bit(display)));
+        } else if (platform.startsWith("wayland")) {
+            if (wayland::answers())
+                return QString();
+            unanswered.append(QStringLiteral("Wayland display %1").arg(QString::fromLocal8Bit(wayland::displayName())));
+        } else {
+            // Another kind (offscreen, VNC) is Qt's to judge.
+            return QString();
+        }
+    }
+    if (unanswered.isEmpty())
         return QStringLiteral("no display to open the window on (set DISPLAY)");
-    checkedDisplay() = x11::connectTo(display.constData());
-    if (!checkedDisplay())
-        return QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
-    return QString();
+    unanswered.removeDuplicates();
+    return QStringLiteral("cannot open %1").arg(unanswered.join(QLatin1String(" or ")));
 }
 
 QString Application::applicationDataFolder()

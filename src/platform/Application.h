@@ -29,7 +29,8 @@ public:
     // returns at once when start-up left no window open. A launch while the
     // program already runs in the session hands its command line over to
     // that instance and returns 0 before anything else. SIGTERM, SIGINT and
-    // SIGHUP, from the start on, quit as quit() does once the loop runs.
+    // SIGHUP, caught from main's start on (catchQuitSignals), quit as quit()
+    // does once the loop runs.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);
@@ -39,10 +40,12 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
 
-    // Why no window can be opened, in one line; empty when a display is
-    // there. Asked before the application is made, which would abort; the
-    // display found stays connected until the application has connected.
-    static QString missingDisplay();
+    // Why no window can be opened, in one line: none of the displays Qt
+    // would try, by the environment and the program's arguments, answers.
+    // Empty when one does. Asked before the application is made, which would
+    // abort; an X display found stays connected until the application has
+    // connected.
+    static QString missingDisplay(int argc, char** argv);
 
     // The user's application-data folder: the XDG configuration home.
     static QString applicationDataFolder();
@@ -89,7 +92,6 @@ private:
     QString activationToken_;
     class Core;
     std::unique_ptr<Core> core_;
-    // Made before the application, gone before it.
     std::unique_ptr<QuitSignals> quitSignals_;
     // Goes before the application it answers for.
     std::unique_ptr<ApplicationBus> bus_;

@@ -2,27 +2,27 @@
 
 #include <QObject>
 
-#include <vector>
-
 class QSocketNotifier;
 
 namespace platform {
 
 // SIGTERM (the session ends), SIGINT (Ctrl+C in a terminal) and SIGHUP (the
 // terminal closed) would end the program at once, before its windows' close
-// events save anything. While an instance lives, those not ignored from the
-// start are caught instead: the handler only writes a byte into a pipe, and
-// the event loop, once it reads that byte, raises received(). A signal that comes before listen() waits in
-// the pipe until then. One instance catches at a time: a second one made
-// meanwhile catches nothing.
+// events save anything. From this call until the process has ended, those
+// not ignored from the start are caught instead: the handler only writes a
+// byte into a pipe, which a QuitSignals reads on the event loop. Call it
+// first thing in main, once the standard streams are secured (the pipe must
+// not take their numbers) and before Qt starts: a signal that comes while the
+// program starts, or ends, never ends it by the signal. A second call does
+// nothing.
+void catchQuitSignals();
+
+// The signals caught, as a quit asked on the event loop: the first raises
+// received(); those that follow, while that quit runs, are the same quit.
+// A signal that comes before listen() waits in the pipe until then.
 class QuitSignals final : public QObject {
     Q_OBJECT
 public:
-    QuitSignals();
-    ~QuitSignals() override;
-    QuitSignals(const QuitSignals&) = delete;
-    QuitSignals& operator=(const QuitSignals&) = delete;
-
     // Starts reading the pipe on the event loop.
     void listen();
 
@@ -32,10 +32,8 @@ signals:
 private:
     void drain();
 
-    std::vector<int> caught_;
-    int readEnd_ = -1;
-    int writeEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
+    bool received_ = false;
 };
 
 } // namespace platform

@@ -2,9 +2,11 @@
 # The end of a session (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed
 # terminal (SIGHUP) end the real program as its Quit does: the windows close,
 # the main window's close saves the settings, and the status is 0. So too
-# while the modal About window is open, and when the signal comes during
-# start-up, before the window is there. A signal that whoever started the
-# program ignores (nohup ignores SIGHUP) leaves it running.
+# while the modal About window is open, when the signal comes during start-up,
+# before the window is there, even while the program connects to the display,
+# and when more quit signals follow while the quit runs (a session manager
+# that repeats its request, Ctrl+C pressed twice). A signal that whoever
+# started the program ignores (nohup ignores SIGHUP) leaves it running.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
@@ -31,7 +33,30 @@ catches_term() {
   (((0x$mask >> (15 - 1)) & 1))
 }
 
+# The program has begun to connect to the display: it holds a socket, and it
+# opens none before. With the server stopped, the connection waits there.
+connecting() {
+  [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$program")" ] || return 1
+  [[ "$(ls -l "/proc/$pid/fd")" == *socket:* ]]
+}
+
 ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Sends signal $1 every 2 ms until the program has ended (within a bound: the
+# wait that follows says if it has not). The wait is a read that nothing
+# answers, in the shell itself: a sleep process would take as long again to
+# start.
+send_until_ended() {
+  local i never
+  mkfifo "$work/never"
+  exec {never}<>"$work/never"
+  for ((i = 0; i < 10000; i++)); do
+    kill -s "$1" "$pid" 2>/dev/null || break
+    read -r -t 0.002 -u "$never" || true
+  done
+  exec {never}<&-
+  rm "$work/never"
+}
 
 ended_well_with_settings() {
   wait_for 20 ended
@@ -59,6 +84,16 @@ for signal in TERM INT HUP; do
   passed=$((passed + 1))
 done
 
+for again in TERM HUP; do
+  echo "SIGTERM, then SIG$again every 2 ms until the program has ended"
+  start
+  wait_for 20 main_window
+  kill -s TERM "$pid"
+  send_until_ended "$again"
+  ended_well_with_settings
+  passed=$((passed + 1))
+done
+
 echo "SIGTERM while the About window is open"
 start
 wait_for 20 main_window
@@ -72,6 +107,15 @@ echo "SIGTERM during start-up"
 start
 wait_for 20 catches_term
 kill -s TERM "$pid"
+ended_well_with_settings
+passed=$((passed + 1))
+
+echo "SIGTERM while the program connects to the display"
+kill -s STOP "$xvfb"
+start
+wait_for 20 connecting
+kill -s TERM "$pid"
+kill -s CONT "$xvfb"
 ended_well_with_settings
 passed=$((passed + 1))
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # On a Wayland session with an X server beside it (Plasma's with XWayland),
 # the window opens on X, where it can be placed and kept on top: a headless
-# weston stands for the session's compositor, Xvfb for its X server. $2 is
-# Qt's folder of platform plugins: without the Wayland one, Qt would have
-# nothing to choose but X and the test would prove nothing.
+# weston stands for the session's compositor, Xvfb for its X server. With
+# the X server gone, it opens on Wayland. $2 is Qt's folder of platform
+# plugins: without the Wayland one, Qt would have nothing to choose but X and
+# the test would prove nothing.
 set -euo pipefail
 program=$1
 plugins=$2
@@ -29,4 +30,17 @@ pid=$!
 echo "waiting for the window on X"; wait_for 20 main_window
 window=$(main_window)
 echo "closing the window"; wait_for 20 close_main
-echo "1 passed, 0 failed"
+
+# With the X display gone, Qt falls back on Wayland. The window is seen there
+# in the client's side of the protocol: the main window's surface gets a
+# buffer.
+echo "with the X display gone, the window opens on Wayland"
+WAYLAND_DEBUG=client DISPLAY=gone-display "$program" >"$work/log" 2>&1 &
+pid=$!
+shown_on_wayland() {
+  grep -q 'xdg_toplevel@[0-9]*\.set_app_id("com.vemorasoftware.zrtimer")' "$work/log" &&
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/log"
+}
+wait_for 20 shown_on_wayland
+end_jobs "$pid"
+echo "2 passed, 0 failed"

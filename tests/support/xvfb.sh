@@ -22,14 +22,16 @@ wait_for() {
 display_answers() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null; }
 
 # Starts Xvfb on a free display and exports DISPLAY once the display answers;
-# $1 is a scratch folder, $2 the screen's size (1280x800 unless given). Fails,
-# with the server's log, when no display comes: what runs next would
-# otherwise go on with an empty DISPLAY or one that refuses it. On a loaded
-# machine the server's start (its keymap compiled) can take a while.
+# sets xvfb to the server's process id. $1 is a scratch folder, $2 the
+# screen's size (1280x800 unless given). Fails, with the server's log, when
+# no display comes: what runs next would otherwise go on with an empty
+# DISPLAY or one that refuses it. On a loaded machine the server's start (its
+# keymap compiled) can take a while.
 start_xvfb() {
   # -noreset: by default the server resets as its last client leaves, and
   # refuses connections meanwhile; the check below would be that client.
   Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb=$!
   if wait_for 60 test -s "$1/display"; then
     export DISPLAY=":$(cat "$1/display")"
     wait_for 60 display_answers && return 0

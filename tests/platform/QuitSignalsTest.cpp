@@ -1,0 +1,110 @@
+// SIGTERM, SIGINT and SIGHUP, caught from the start of main, each ask one
+// quit on the event loop, however many come and whenever they come; a signal
+// ignored by whoever started the program stays ignored. A signal raised here
+// that the program did not catch would end the test.
+#include "platform/QuitSignals.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+using Handler = void (*)(int);
+
+Handler handlerOf(int signal)
+{
+    struct sigaction current = {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
+bool caught(int signal)
+{
+    const Handler handler = handlerOf(signal);
+    return handler != SIG_DFL && handler != SIG_IGN;
+}
+
+} // namespace
+
+class QuitSignalsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each case starts with no signal waiting: one left by the case before is
+    // read here. The byte is in the pipe once raise() returns, and one turn of
+    // the loop reads it.
+    void init()
+    {
+        platform::QuitSignals earlier;
+        earlier.listen();
+        QCoreApplication::processEvents();
+    }
+
+    // As while the program starts: the signal waits for the loop.
+    void aSignalBeforeTheLoopIsAQuitOnceItRuns()
+    {
+        std::raise(SIGTERM);
+        platform::QuitSignals quitSignals;
+        QSignalSpy received(&quitSignals, &platform::QuitSignals::received);
+        QCoreApplication::processEvents();
+        QCOMPARE(received.count(), 0);
+        quitSignals.listen();
+        QCoreApplication::processEvents();
+        QCOMPARE(received.count(), 1);
+    }
+
+    void furtherSignalsAreTheSameQuit_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");
+        QTest::newRow("TERM, then TERM") << SIGTERM << SIGTERM;
+        QTest::newRow("TERM, then INT") << SIGTERM << SIGINT;
+        QTest::newRow("INT, then TERM") << SIGINT << SIGTERM;
+    }
+
+    // A session manager that repeats its request, or Ctrl+C pressed twice,
+    // while the quit runs and once its objects are gone, as the program ends.
+    void furtherSignalsAreTheSameQuit()
+    {
+        QFETCH(int, first);
+        QFETCH(int, then);
+        {
+            platform::QuitSignals quitSignals;
+            QSignalSpy received(&quitSignals, &platform::QuitSignals::received);
+            quitSignals.listen();
+            std::raise(first);
+            QCoreApplication::processEvents();
+            QCOMPARE(received.count(), 1);
+            std::raise(then);
+            std::raise(first);
+            QCoreApplication::processEvents();
+            QCOMPARE(received.count(), 1);
+        }
+        QVERIFY(caught(first));
+        QVERIFY(caught(then));
+        std::raise(then);
+    }
+
+    // nohup starts the program with SIGHUP ignored, for it to outlive its
+    // terminal (main below does the same).
+    void aSignalIgnoredFromTheStartStaysIgnored()
+    {
+        QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+        QVERIFY(caught(SIGTERM));
+        QVERIFY(caught(SIGINT));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGHUP, SIG_IGN);
+    platform::catchQuitSignals();
+    QCoreApplication app(argc, argv);
+    QuitSignalsTest test;
+    // QtTest's crash handler would take over the signals under test.
+    return QTest::qExec(&test, QCoreApplication::arguments() << QStringLiteral("-nocrashhandler"));
+}
+
+#include "QuitSignalsTest.moc"
