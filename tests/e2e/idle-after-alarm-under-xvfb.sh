@@ -69,16 +69,26 @@ echo "a fresh start, idle:"; quiet_within 45
 window=$(main_window)
 echo "closing the window"; wait_for 20 close_main
 
-# The ALSA device SDL is given (AUDIODEV) and whether it opens. ALSA's
-# "null" opens and drops the sound it is given: SDL's audio is started, and
-# stopped again once the device has closed. SDL's own dummy and disk drivers
-# open too, but start no device watcher, and would show nothing. The default
-# device never opens, as on a machine without a sound card: SDL's audio is
-# stopped again at once.
-cases=("null opens" "default fails")
-# SDL's thread for an open device ("SDLAudioP1") runs from the countdown's
-# start, its last second, until the alarm has played.
-sdl_device_open() { grep -qs '^SDLAudioP' /proc/"$pid"/task/*/comm; }
+# The ALSA device SDL is given (AUDIODEV) and whether it opens. "marked"
+# (the program's ~/.asoundrc, in the scratch folder) drops the sound it is
+# given, as ALSA's "null" does, and leaves a mark as it opens: SDL's audio is
+# started, and stopped again once the device has closed. The null device
+# takes the clip at once, so the device's own thread may live for only a
+# moment, too short to be seen. SDL's own dummy and disk drivers open too,
+# but start no device watcher, and would show nothing. The default device
+# never opens, as on a machine without a sound card: SDL's audio is stopped
+# again at once.
+cat >"$work/.asoundrc" <<EOF
+pcm.marked {
+  type file
+  slave.pcm "null"
+  file "|touch '$work/device-opened'; exec cat >/dev/null"
+  format "raw"
+}
+EOF
+export HOME=$work
+cases=("marked opens" "default fails")
+sdl_device_open() { [ -e "$work/device-opened" ]; }
 for case in "${cases[@]}"; do
   read -r device outcome <<<"$case"
   export AUDIODEV=$device
