@@ -17,6 +17,8 @@
 #include <QKeySequence>
 #include <QPointer>
 
+#include <functional>
+
 using platform::MenuItem;
 
 namespace {
@@ -27,6 +29,14 @@ MenuItem& item(const char* name)
     MenuItem* found = MainMenu::instance().find(QLatin1String(name));
     Q_ASSERT(found);
     return *found;
+}
+
+// Chooses About in the main window's Help menu and runs step inside the About
+// window's own event loop; returns once the window has closed.
+void whileAboutIsOpen(Main& main, const std::function<void()>& step)
+{
+    QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+    main.chooseMenuItem(item("HelpAbout"));
 }
 
 // The show and hide events that reach the program's widgets, in order.
@@ -360,18 +370,13 @@ void MainMenuHandlingTest::aboutItemReturnsOnlyWhenTheWindowHasClosed()
 {
     MainFixture f;
     bool wasOpenInside = false;
-    // Runs inside the About window's own event loop.
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            WinAbout* about = WinAbout::existing();
-            wasOpenInside = about && about->isVisible();
-            platform::setHeldModifiersForTesting(Qt::ControlModifier);
-            if (about)
-                about->dispatchKeyDown(QStringLiteral("w"));
-        },
-        Qt::QueuedConnection);
-    f.main.chooseMenuItem(item("HelpAbout"));
+    whileAboutIsOpen(f.main, [&] {
+        WinAbout* about = WinAbout::existing();
+        wasOpenInside = about && about->isVisible();
+        platform::setHeldModifiersForTesting(Qt::ControlModifier);
+        if (about)
+            about->dispatchKeyDown(QStringLiteral("w"));
+    });
     QVERIFY(wasOpenInside);
     QVERIFY(!WinAbout::existing());
 }
@@ -382,19 +387,14 @@ void MainMenuHandlingTest::aboutItemShowsTheWindowOnceAsModal()
     const VisibilityLog log;
     QList<QEvent::Type> seen;
     bool modal = false;
-    // Runs inside the About window's own event loop.
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            WinAbout* about = WinAbout::existing();
-            if (!about)
-                return;
-            seen = log.of(about->widget());
-            modal = about->widget()->isModal();
-            about->close();
-        },
-        Qt::QueuedConnection);
-    f.main.chooseMenuItem(item("HelpAbout"));
+    whileAboutIsOpen(f.main, [&] {
+        WinAbout* about = WinAbout::existing();
+        if (!about)
+            return;
+        seen = log.of(about->widget());
+        modal = about->widget()->isModal();
+        about->close();
+    });
     QCOMPARE(seen, QList<QEvent::Type>{QEvent::Show});
     QVERIFY(modal);
 }
@@ -407,23 +407,18 @@ void MainMenuHandlingTest::timeUpWhileAboutIsOpenStopsOnAClickOnTheBand()
     f.main.SubStart();
     QPointer<WinAlert> band;
     bool openAfterItsWait = false;
-    // Runs inside the About window's own event loop.
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            f.time.advance(kSecond + MainFixture::kTurn);
-            band = WinAlert::existing();
-            QCoreApplication::processEvents(); // the activation the band asked for
-            f.time.advance(1500);
-            openAfterItsWait = band && !band->isClosed();
-            if (band) // as the desktop delivers a click, through the modality
-                QTest::mouseClick(band->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(400, 100));
-            f.time.advance(200);
-            if (WinAbout* about = WinAbout::existing())
-                about->close();
-        },
-        Qt::QueuedConnection);
-    f.main.chooseMenuItem(item("HelpAbout"));
+    whileAboutIsOpen(f.main, [&] {
+        f.time.advance(kSecond + MainFixture::kTurn);
+        band = WinAlert::existing();
+        QCoreApplication::processEvents(); // the activation the band asked for
+        f.time.advance(1500);
+        openAfterItsWait = band && !band->isClosed();
+        if (band) // as the desktop delivers a click, through the modality
+            QTest::mouseClick(band->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(400, 100));
+        f.time.advance(200);
+        if (WinAbout* about = WinAbout::existing())
+            about->close();
+    });
     QVERIFY(openAfterItsWait);
     QVERIFY(!WinAlert::existing());
     QVERIFY(!f.main.ZRButtonStart->IsStarted);
@@ -453,22 +448,17 @@ void MainMenuHandlingTest::shortcutsBehindTheModalAboutLeaveTheMainWindow()
     QCoreApplication::processEvents(); // the main window's activation, as the user opens About
     bool aboutActive = false;
     QList<bool> behindAbout;
-    // Runs inside the About window's own event loop.
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            WinAbout* about = WinAbout::existing();
-            if (!about)
-                return;
-            QCoreApplication::processEvents(); // the activation the About window asked for
-            aboutActive = QApplication::activeWindow() == about->widget();
-            QTest::keySequence(about->widget(), QKeySequence(keys));
-            f.settle();
-            behindAbout = mainWindow();
-            about->close();
-        },
-        Qt::QueuedConnection);
-    f.main.chooseMenuItem(item("HelpAbout"));
+    whileAboutIsOpen(f.main, [&] {
+        WinAbout* about = WinAbout::existing();
+        if (!about)
+            return;
+        QCoreApplication::processEvents(); // the activation the About window asked for
+        aboutActive = QApplication::activeWindow() == about->widget();
+        QTest::keySequence(about->widget(), QKeySequence(keys));
+        f.settle();
+        behindAbout = mainWindow();
+        about->close();
+    });
     QVERIFY(aboutActive);
     QCOMPARE(behindAbout, before);
 
@@ -490,17 +480,12 @@ void MainMenuHandlingTest::aboutsRightClickMenuOffersOnlyQuit()
         offered = enabledItems(menu);
         return nullptr;
     });
-    // Runs inside the About window's own event loop.
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            if (WinAbout* about = WinAbout::existing()) {
-                about->showContextMenu(10, 10);
-                about->close();
-            }
-        },
-        Qt::QueuedConnection);
-    f.main.chooseMenuItem(item("HelpAbout"));
+    whileAboutIsOpen(f.main, [&] {
+        if (WinAbout* about = WinAbout::existing()) {
+            about->showContextMenu(10, 10);
+            about->close();
+        }
+    });
     QCOMPARE(offered, QStringList{QStringLiteral("FileQuit")});
 }
 
