@@ -8,12 +8,6 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
-settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
-
-is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
-# Asks the window manager to activate window $1, until it is: a bounded
-# poll, where windowactivate --sync would wait for ever.
-activated() { xdotool windowactivate "$1"; sleep 0.2; is_active "$1"; }
 help_shown() { window_of_size 620 600; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 # Fails as soon as the command succeeds within $1 seconds: what must not

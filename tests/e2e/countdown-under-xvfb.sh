@@ -12,7 +12,6 @@ source "$(dirname "$0")/xvfb-session.sh"
 countdown_clicked_away
 echo "closing the window"; wait_for 20 close_main
 
-settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 grep -q '<key>LastSecondes</key>' "$settings"
 tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>2</integer>'
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'

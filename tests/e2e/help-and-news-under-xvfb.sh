@@ -19,11 +19,7 @@ main_window() { main=$(window_of_height 120); }
 help_shown() { help=$(window_of_size 620 600); }
 news_shown() { news=$(window_of_size 840 600); }
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
-is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 main_active() { is_active "$main"; }
-# Asks the window manager to activate window $1, until it is: a bounded
-# poll, where windowactivate --sync would wait for ever.
-activated() { xdotool windowactivate "$1"; sleep 0.2; is_active "$1"; }
 click_main() { wait_for 20 activated "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
 # Ctrl stays down until the window has gone: the help window reads the keys
 # held when it handles the W, which may be a while after a quick press.

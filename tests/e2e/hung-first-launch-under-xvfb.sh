@@ -26,7 +26,6 @@ main_window_of() {
   return 1
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Ctrl+Q, typed only while the window $1 is the active one, until its
 # process $2 has ended: the hung timer would find the keys when it wakes.
 quit_by_key() {

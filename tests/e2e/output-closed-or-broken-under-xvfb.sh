@@ -15,7 +15,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=alsa ALSA_CARD=zr-no-such-card
 
 countdown="[SetHours=0,SetMinutes=0,SetSeconds=3,Start]"
-settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 
 # Starts the program in the background with its output into a pipe that
 # head closes at once; sets pid, and its status goes to $work/status.

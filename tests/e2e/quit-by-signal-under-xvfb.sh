@@ -11,7 +11,6 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
-settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 block="[SetHours=0,SetMinutes=5,SetSeconds=17]"
 
 # Starts the program with env's options for its signals; sets pid. A script's

@@ -38,7 +38,6 @@ launch_again() {
     exit 1
   fi
 }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The window manager's stacking order names the window last.
 on_top() { xprop -root _NET_CLIENT_LIST_STACKING | grep -q "$(printf '0x%x' "$1")\$"; }
 minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
@@ -84,7 +83,6 @@ wait_for 20 one_main_window
 
 echo "closing the timer keeps the block's duration"
 wait_for 20 close_main
-settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
 tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>30</integer>'
 

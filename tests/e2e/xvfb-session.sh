@@ -56,6 +56,12 @@ wait_for 60 wm_manages
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
+settings="$XDG_CONFIG_HOME/VemoraSoftware/Timer/Configurations.plist"
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Asks the window manager to activate window $1, until it is: a bounded
+# poll, where windowactivate --sync would wait for ever.
+activated() { xdotool windowactivate "$1"; sleep 0.2; is_active "$1"; }
 
 # The program's visible window of that content size (a width of [0-9]* takes
 # any); with a third argument "mapped or not", also one not shown.
