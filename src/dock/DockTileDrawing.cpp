@@ -84,7 +84,7 @@ void drawSeconds(Graphics& g, qint64 s, qint64 cx, Line line)
 
 double elapsedSweep(double startTime, double stopTime, double isTime)
 {
-    const double span = stopTime - startTime + 1;
+    const double span = stopTime - startTime;
     if (span <= 0)
         return kSweepCap;
     const double degrees = std::trunc(360 - (stopTime - isTime) / (span / 360));

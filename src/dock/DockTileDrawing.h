@@ -5,8 +5,8 @@
 // The pure drawing of the dock tile, beside the main window's methods that use it.
 
 // The sweep in radians of the elapsed-time sector, in whole degrees of the
-// span StopTime - StartTime + 1, held between nothing and just under a full
-// turn. An empty or negative span counts as all elapsed.
+// span StopTime - StartTime: nothing at the start, just under a full turn
+// from the end on. An empty or negative span counts as all elapsed.
 double elapsedSweep(double startTime, double stopTime, double isTime);
 
 // The whole seconds left on the tile's face, drawn into g (1024 points wide)

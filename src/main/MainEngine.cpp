@@ -53,8 +53,8 @@ void Main::SubStart()
     ZRButtonStart->invalidate();
     ZRButtonPause->IsON = false;
     TimerValue = duration;
-    // One second less than the duration: N seconds show N - 1 at once.
-    StopTime = start + double(TimerValue) - 1;
+    // The whole duration: N seconds show N at once and end N seconds on.
+    StopTime = start + double(TimerValue);
     TimerTime->setMode(platform::Timer::Multiple);
     alignNextTick();
     SubShowTime(true);

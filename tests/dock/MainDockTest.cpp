@@ -69,6 +69,24 @@ Color pixel(const QImage& image, double x, double y)
     return Color::rgb(qRed(p), qGreen(p), qBlue(p), 255 - qAlpha(p));
 }
 
+// The tile's margin at 1, 3, 6 and 9 o'clock, where the sector shows.
+QList<Color> marginColours(const QImage& tile)
+{
+    QList<Color> colours;
+    for (const QPointF& at : {QPointF(800, 32), QPointF(992, 512), QPointF(512, 992), QPointF(32, 512)})
+        colours << pixel(tile, at.x(), at.y());
+    return colours;
+}
+
+// The margin in the light appearance, orange where the sector reaches.
+QList<Color> lightMargin(const QList<bool>& orange)
+{
+    QList<Color> colours;
+    for (const bool reached : orange)
+        colours << (reached ? kOrange : Color::rgb(232, 232, 232));
+    return colours;
+}
+
 // A countdown that ran from 1000 for the span, with the given time left.
 void setCountdown(MainFixture& f, double span, double remaining)
 {
@@ -112,6 +130,8 @@ private slots:
     void applicationIconComingLateLeavesTheTileShown();
     void sectorShowsInTheMarginOnly_data();
     void sectorShowsInTheMarginOnly();
+    void sectorFromNothingAtTheStartToFullAtTheEnd_data();
+    void sectorFromNothingAtTheStartToFullAtTheEnd();
     void baseFollowsTheAppearance_data();
     void baseFollowsTheAppearance();
     void redrawMatchesAFirstRedraw_data();
@@ -232,13 +252,14 @@ void MainDockTest::sector_data()
     QTest::addColumn<double>("span");
     QTest::addColumn<double>("elapsed");
     QTest::addColumn<double>("sweep");
-    QTest::newRow("59 s span at the start") << 59.0 << 0.0 << degrees(6);
-    QTest::newRow("59 s span after 1 s") << 59.0 << 1.0 << degrees(12);
-    QTest::newRow("59 s span after 30.5 s") << 59.0 << 30.5 << degrees(189);
+    QTest::newRow("1 min span at the start") << 60.0 << 0.0 << 0.0;
+    QTest::newRow("1 min span after 1 s") << 60.0 << 1.0 << degrees(6);
+    QTest::newRow("1 min span after 30.5 s") << 60.0 << 30.5 << degrees(183);
+    QTest::newRow("1 min span, its last second") << 60.0 << 59.9 << degrees(359);
     QTest::newRow("45 min span at the start") << 2700.0 << 0.0 << 0.0;
-    QTest::newRow("45 min span after 6 s") << 2700.0 << 6.0 << 0.0;
-    QTest::newRow("45 min span after 7 s") << 2700.0 << 7.0 << degrees(1);
-    QTest::newRow("45 min span after 14 s") << 2700.0 << 14.0 << degrees(1);
+    QTest::newRow("45 min span after 7 s") << 2700.0 << 7.0 << 0.0;
+    QTest::newRow("45 min span after 7.5 s") << 2700.0 << 7.5 << degrees(1);
+    QTest::newRow("45 min span after 14.9 s") << 2700.0 << 14.9 << degrees(1);
     QTest::newRow("45 min span after 15 s") << 2700.0 << 15.0 << degrees(2);
     QTest::newRow("time up: the cap") << 2700.0 << 2700.0 << kCap;
     QTest::newRow("beyond: the cap") << 2700.0 << 2790.0 << kCap;
@@ -339,7 +360,7 @@ void MainDockTest::everyRedrawHandsOverTheWholeTile()
     f.main.ShowDockIcon = true;
     for (double left = 3605; left >= 3585; --left) {
         platform::setDarkAppearanceForTesting(left < 3590);
-        setCountdown(f, 3599, left);
+        setCountdown(f, 3600, left);
         f.main.SubDockIcon();
         for (const int size : {48, 32})
             QCOMPARE(shownIcon(size), atSize(f.main.DockIcon->image(), size));
@@ -386,15 +407,45 @@ void MainDockTest::sectorShowsInTheMarginOnly()
     MainFixture f;
     platform::setDarkAppearanceForTesting(false);
     f.main.ShowDockIcon = true;
-    setCountdown(f, 359, remaining);
+    setCountdown(f, 360, remaining);
     f.main.SubDockIcon();
     const QImage tile = drawnTile(f);
-    const QList<QPointF> margin{{800, 32}, {992, 512}, {512, 992}, {32, 512}};
-    for (int i = 0; i < margin.size(); ++i)
-        QCOMPARE(pixel(tile, margin[i].x(), margin[i].y()), orange[i] ? kOrange : Color::rgb(232, 232, 232));
+    QCOMPARE(marginColours(tile), lightMargin(orange));
     // Outside the rounded base nothing shows, not even the full sector.
     QCOMPARE(pixel(tile, 0, 0).alpha, 255);
     QCOMPARE(pixel(tile, 1023, 1023).alpha, 255);
+}
+
+void MainDockTest::sectorFromNothingAtTheStartToFullAtTheEnd_data()
+{
+    QTest::addColumn<qint64>("hours");
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("1 s") << 0ll << 0ll << 1ll;
+    QTest::newRow("10 s") << 0ll << 0ll << 10ll;
+    QTest::newRow("1 h") << 1ll << 0ll << 0ll;
+}
+
+// A countdown as the engine runs it: nothing has elapsed at the start, and
+// everything once the time is up.
+void MainDockTest::sectorFromNothingAtTheStartToFullAtTheEnd()
+{
+    QFETCH(qint64, hours);
+    QFETCH(qint64, minutes);
+    QFETCH(qint64, seconds);
+    MainFixture f;
+    platform::setDarkAppearanceForTesting(false);
+    f.main.ShowSeconds = true;
+    f.main.ShowDockIcon = true;
+    f.setDuration(hours, minutes, seconds);
+    f.main.SubStart();
+    QCOMPARE(elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime), 0.0);
+    QCOMPARE(marginColours(drawnTile(f)), lightMargin({false, false, false, false}));
+
+    f.time.advance(double(hours * 3600 + minutes * 60 + seconds) * kSecond + MainFixture::kTurn);
+    QVERIFY(MainFixture::bandShown());
+    QCOMPARE(elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime), kCap);
+    QCOMPARE(marginColours(drawnTile(f)), lightMargin({true, true, true, true}));
 }
 
 void MainDockTest::baseFollowsTheAppearance_data()
@@ -451,7 +502,7 @@ void MainDockTest::redrawMatchesAFirstRedraw()
         MainFixture f;
         f.main.ShowDockIcon = true;
         platform::setDarkAppearanceForTesting(darkBefore);
-        setCountdown(f, 3599, leftBefore);
+        setCountdown(f, 3600, leftBefore);
         f.main.SubDockIcon();
         platform::setDarkAppearanceForTesting(dark);
         f.main.IsTime = f.main.StopTime - left;
@@ -460,7 +511,7 @@ void MainDockTest::redrawMatchesAFirstRedraw()
     }
     MainFixture f;
     f.main.ShowDockIcon = true;
-    setCountdown(f, 3599, left);
+    setCountdown(f, 3600, left);
     f.main.SubDockIcon();
     QCOMPARE(redrawn, drawnTile(f));
 }
@@ -485,10 +536,10 @@ void MainDockTest::pauseKeepsTheTileAndResumeCountsThePause()
     f.main.SubResume();
     QVERIFY(drawnTile(f) != lastTick);
     // The remaining time goes on where it stopped; the pause counts as elapsed.
-    QCOMPARE(qint64(f.main.StopTime - f.main.IsTime), qint64(199));
-    // 199 s left of a span now 60 s longer: 161 degrees where the pause left 121.
-    QCOMPARE(sweepAtPause, degrees(121));
-    QCOMPARE(elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime), degrees(161));
+    QCOMPARE(qint64(f.main.StopTime - f.main.IsTime), qint64(200));
+    // 200 s left of a span now 60 s longer: 160 degrees where the pause left 120.
+    QCOMPARE(sweepAtPause, degrees(120));
+    QCOMPARE(elapsedSweep(f.main.StartTime, f.main.StopTime, f.main.IsTime), degrees(160));
 }
 
 void MainDockTest::stopPutsTheApplicationIconBack()

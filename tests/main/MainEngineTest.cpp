@@ -80,6 +80,7 @@ private slots:
     void pauseKeepsTheShownTime();
     void sleepingPastTheEndEndsAtTheNextTick();
     void clockSetBackEndsWhenTheCountRunsOut();
+    void lateTicksAreResynced_data();
     void lateTicksAreResynced();
     void timeUpLeavesTheTimeUpState_data();
     void timeUpLeavesTheTimeUpState();
@@ -101,39 +102,62 @@ void MainEngineTest::countdown_data()
     QTest::addColumn<qint64>("minutes");
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<bool>("showSeconds");
-    QTest::addColumn<qint64>("shownAtStart");
-    QTest::addColumn<int>("timeUpTick");
-    QTest::newRow("five minutes") << 0ll << 5ll << 0ll << true << 299ll << 299;
-    QTest::newRow("seconds hidden are not counted") << 1ll << 0ll << 30ll << false << 3599ll << 3599;
-    QTest::newRow("one second") << 0ll << 0ll << 1ll << true << 0ll << 1;
-    QTest::newRow("two seconds") << 0ll << 0ll << 2ll << true << 1ll << 1;
+    QTest::addColumn<qint64>("duration"); // s
+    QTest::newRow("1 s") << 0ll << 0ll << 1ll << true << 1ll;
+    QTest::newRow("2 s") << 0ll << 0ll << 2ll << true << 2ll;
+    QTest::newRow("10 s") << 0ll << 0ll << 10ll << true << 10ll;
+    QTest::newRow("5 min") << 0ll << 5ll << 0ll << true << 300ll;
+    QTest::newRow("1 h") << 1ll << 0ll << 0ll << true << 3600ll;
+    QTest::newRow("23:59:59") << 23ll << 59ll << 59ll << true << 86399ll;
+    QTest::newRow("seconds hidden are not counted") << 1ll << 0ll << 30ll << false << 3600ll;
 }
 
+// An N-second countdown shows N at the start, one less at each tick, a
+// second apart, and 0 at the end, which comes at the tick N seconds after
+// the start, not before.
 void MainEngineTest::countdown()
 {
     QFETCH(qint64, hours);
     QFETCH(qint64, minutes);
     QFETCH(qint64, seconds);
     QFETCH(bool, showSeconds);
-    QFETCH(qint64, shownAtStart);
-    QFETCH(int, timeUpTick);
+    QFETCH(qint64, duration);
     MainFixture f;
     f.main.SubShowSeconds(showSeconds);
     f.settle();
     f.setDuration(hours, minutes, seconds);
+    const double start = f.time.nowMs();
+    QList<qint64> figures;
+    QList<double> ticks; // ms after the start
+    connect(f.main.TimerTime, &platform::Timer::action, this, [&] {
+        figures << f.shownSeconds();
+        ticks << f.time.nowMs() - start;
+    });
 
     f.main.SubStart();
-    QCOMPARE(f.shownSeconds(), shownAtStart);
+    QCOMPARE(f.shownSeconds(), duration);
     QVERIFY(f.ticking());
 
-    f.time.advance((timeUpTick - 1) * kSecond + MainFixture::kTurn);
+    const double end = double(duration) * kSecond + MainFixture::kTurn;
+    f.time.advance(end - 1);
     QVERIFY(f.ticking());
     QVERIFY(!MainFixture::bandShown());
-    f.time.advance(kSecond);
+    QCOMPARE(f.shownSeconds(), 1);
+    f.time.advance(1);
     QVERIFY(!f.ticking());
     QCOMPARE(f.main.TimerValue, 0);
+    QCOMPARE(f.shownSeconds(), 0);
     QVERIFY(MainFixture::bandShown());
     QVERIFY(f.main.ZRButtonStart->IsStarted);
+
+    QList<qint64> everyFigure;
+    QList<double> everySecond;
+    for (qint64 tick = 1; tick <= duration; ++tick) {
+        everyFigure << duration - tick;
+        everySecond << double(tick) * kSecond + MainFixture::kTurn;
+    }
+    QCOMPARE(figures, everyFigure);
+    QCOMPARE(ticks, everySecond);
 }
 
 void MainEngineTest::everySecondShowsOnce_data()
@@ -183,7 +207,7 @@ void MainEngineTest::everySecondShowsOnce()
     const qint64 endsIn = f.shownSeconds();
     f.time.advance((counted + 2) * kSecond);
 
-    QCOMPARE(shown.allFigures(), countdownFrom(counted - 1));
+    QCOMPARE(shown.allFigures(), countdownFrom(counted));
     for (const QList<Shown>& stretch : std::as_const(shown.stretches)) {
         // The first figure of a resumed stretch is the paused one, shown before.
         const int first = stretch.value(0).at == 0 ? 0 : 1;
@@ -218,7 +242,7 @@ void MainEngineTest::everySecondShowsOnceOnTheRealClock()
     main.SubStart();
     look();
     QTRY_VERIFY_WITH_TIMEOUT(MainFixture::bandShown(), 10000);
-    QCOMPARE(figures, countdownFrom(2));
+    QCOMPARE(figures, countdownFrom(3));
     const QList<platform::Window*> open = platform::Window::openWindows();
     for (platform::Window* window : open)
         window->close();
@@ -276,24 +300,41 @@ void MainEngineTest::clockSetBackEndsWhenTheCountRunsOut()
     f.time.advance(2 * kSecond + MainFixture::kTurn);
     f.time.jumpWallClock(-3600);
     f.time.advance(kSecond);
-    QCOMPARE(f.shownSeconds(), 3600 + 10 - 1 - 3);
+    QCOMPARE(f.shownSeconds(), 3600 + 10 - 3);
     f.time.advance(7 * kSecond); // 10 s after the start: the count reads 0
     QVERIFY(f.ticking());
     f.time.advance(kSecond);
     QVERIFY(!f.ticking());
 }
 
+void MainEngineTest::lateTicksAreResynced_data()
+{
+    QTest::addColumn<double>("late"); // s, the sixth tick of a minute
+    QTest::addColumn<qint64>("shown");
+    QTest::addColumn<qint64>("count");
+    QTest::newRow("a second late: the count, a second ahead, is left") << 1.0 << 53ll << 54ll;
+    QTest::newRow("two seconds late: the count is pulled down") << 2.0 << 52ll << 52ll;
+    QTest::newRow("four seconds late: the count is pulled down") << 4.0 << 50ll << 50ll;
+}
+
+// A busy machine: the count goes down a second a tick, the clock's figure
+// by all the time that went by, and a count more than two seconds ahead of
+// the figure is pulled down to it.
 void MainEngineTest::lateTicksAreResynced()
 {
+    QFETCH(double, late);
+    QFETCH(qint64, shown);
+    QFETCH(qint64, count);
     MainFixture f;
     f.setDuration(0, 1, 0);
     f.main.SubStart();
     f.time.advance(5 * kSecond + MainFixture::kTurn);
     QCOMPARE(f.main.TimerValue, 55);
-    f.time.jumpWallClock(4); // a busy machine: the next tick comes four seconds late
+    QCOMPARE(f.shownSeconds(), 55);
+    f.time.jumpWallClock(late);
     f.time.advance(kSecond);
-    QCOMPARE(f.main.TimerValue, f.shownSeconds());
-    QCOMPARE(f.shownSeconds(), 49);
+    QCOMPARE(f.shownSeconds(), shown);
+    QCOMPARE(f.main.TimerValue, count);
 }
 
 void MainEngineTest::timeUpLeavesTheTimeUpState_data()
@@ -348,7 +389,7 @@ void MainEngineTest::timeUpEffectsInOrder()
     f.main.SubStart();
     f.settle();
     QVERIFY(!f.main.winActive); // no activation yet
-    f.time.advance(kSecond);
+    f.time.advance(2 * kSecond);
     // The tick is off and the full view left before the alarm; the pause
     // button goes and the band comes after it. The sound was made ready.
     QCOMPARE(whenTheAlarmStarts, QStringLiteral("ticking 0, count 0, active 1, pause 1, band 0, ready 1"));
@@ -365,9 +406,9 @@ void MainEngineTest::theAlarmIsReadyForTheEnd_data()
 {
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<int>("outputOpensAt"); // ms after the start
-    QTest::newRow("5 s: at the tick that leaves one second") << 5ll << 3000 + int(MainFixture::kTurn);
-    QTest::newRow("2 s: at the start, one second before the end") << 2ll << 0;
-    QTest::newRow("1 s: at the start, which is the end") << 1ll << 0;
+    QTest::newRow("5 s: at the tick that leaves one second") << 5ll << 4000 + int(MainFixture::kTurn);
+    QTest::newRow("2 s: at the first tick, one second before the end") << 2ll << 1000 + int(MainFixture::kTurn);
+    QTest::newRow("1 s: at the start, one second before the end") << 1ll << 0;
 }
 
 // The chosen sound is decoded from the start on and its device opened for
@@ -413,7 +454,7 @@ void MainEngineTest::aNewChoiceIsMadeReadyInstead_data()
     QTest::addColumn<bool>("outputOpen");
     QTest::newRow("idle: nothing") << -1 << false << false;
     QTest::newRow("counting: decoded") << 1500 << true << false;
-    QTest::newRow("in the last second: decoded and opened") << 3500 << true << true;
+    QTest::newRow("in the last second: decoded and opened") << 4500 << true << true;
 }
 
 void MainEngineTest::aNewChoiceIsMadeReadyInstead()
@@ -447,11 +488,11 @@ void MainEngineTest::aPauseOrAStopReleasesTheAlarm_data()
     QTest::addColumn<bool>("prepared");
     QTest::addColumn<bool>("outputOpen");
     QTest::newRow("pause") << 1500 << "pause" << false << false;
-    QTest::newRow("pause in the last second") << 3500 << "pause" << false << false;
+    QTest::newRow("pause in the last second") << 4500 << "pause" << false << false;
     QTest::newRow("stop") << 1500 << "stop" << false << false;
-    QTest::newRow("stop in the last second") << 3500 << "stop" << false << false;
+    QTest::newRow("stop in the last second") << 4500 << "stop" << false << false;
     QTest::newRow("resume") << 1500 << "resume" << true << false;
-    QTest::newRow("resume in the last second") << 3500 << "resume" << true << true;
+    QTest::newRow("resume in the last second") << 4500 << "resume" << true << true;
 }
 
 void MainEngineTest::aPauseOrAStopReleasesTheAlarm()
@@ -502,7 +543,7 @@ void MainEngineTest::stopFromEveryState()
     f.settle();
     if (state != QLatin1String("idle")) {
         f.main.SubStart();
-        f.time.advance(state == QLatin1String("time up") ? 5 * kSecond : 1500);
+        f.time.advance(state == QLatin1String("time up") ? 5 * kSecond + MainFixture::kTurn : 1500);
     }
     if (state == QLatin1String("paused"))
         f.main.SubPause();

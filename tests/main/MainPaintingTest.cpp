@@ -305,12 +305,12 @@ void MainPaintingTest::aSecondRepaintsWhatItChanges_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("wholeCanvas");
     QTest::addColumn<double>("widthShare"); // the most of the canvas's width repainted
-    // A countdown of N seconds shows N - 1 at once; the second watched is
-    // the one after the first tick.
-    QTest::newRow("04:58 to 04:57: one figure") << 5 << 0 << false << 0.35;
-    QTest::newRow("04:50 to 04:49: two figures") << 4 << 52 << false << 0.55;
-    QTest::newRow("10:00 to 09:59: all of them") << 10 << 2 << false << 1.0;
-    QTest::newRow("01:00:00 to 59:59, larger figures") << 60 << 2 << true << 1.0;
+    // The second watched is the one after the first tick: a countdown of N
+    // seconds shows N - 1 then.
+    QTest::newRow("04:58 to 04:57: one figure") << 4 << 59 << false << 0.35;
+    QTest::newRow("04:50 to 04:49: two figures") << 4 << 51 << false << 0.55;
+    QTest::newRow("10:00 to 09:59: all of them") << 10 << 1 << false << 1.0;
+    QTest::newRow("01:00:00 to 59:59, larger figures") << 60 << 1 << true << 1.0;
 }
 
 void MainPaintingTest::aSecondRepaintsWhatItChanges()

@@ -213,25 +213,25 @@ private slots:
         const QTime tenMinutes(0, 10, 0);
         const QTime halfMinute(0, 0, 30);
         const QString startHalfMinute = QStringLiteral("[SetHours=0,SetMinutes=0,SetSeconds=30,Start]");
-        // Ten minutes show 599 at once, 595 after five seconds (when the
-        // pause comes) and 594 half a second later, when the checks run; a
-        // fresh half minute shows 29 throughout.
+        // Ten minutes show 600 at once, 596 after five seconds (when the
+        // pause comes) and 595 half a second later, when the checks run; a
+        // fresh half minute shows 30 throughout.
         QTest::newRow("plain launch") << "idle" << false << "" << tenMinutes << false << 0ll << false;
         QTest::newRow("plain launch, minimised") << "idle" << true << "" << tenMinutes << false << 0ll << false;
         QTest::newRow("plain launch while counting")
-            << "counting" << true << "" << tenMinutes << true << 594ll << false;
-        QTest::newRow("block that starts") << "idle" << false << startHalfMinute << halfMinute << true << 29ll
+            << "counting" << true << "" << tenMinutes << true << 595ll << false;
+        QTest::newRow("block that starts") << "idle" << false << startHalfMinute << halfMinute << true << 30ll
                                            << false;
         QTest::newRow("block that starts while counting")
-            << "counting" << false << startHalfMinute << halfMinute << true << 29ll << false;
+            << "counting" << false << startHalfMinute << halfMinute << true << 30ll << false;
         QTest::newRow("block that starts while paused")
-            << "paused" << false << startHalfMinute << halfMinute << true << 29ll << false;
+            << "paused" << false << startHalfMinute << halfMinute << true << 30ll << false;
         QTest::newRow("block that starts at the time-up")
-            << "time-up" << false << startHalfMinute << halfMinute << true << 29ll << false;
+            << "time-up" << false << startHalfMinute << halfMinute << true << 30ll << false;
         QTest::newRow("duration alone while counting")
-            << "counting" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << true << 594ll << false;
+            << "counting" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << true << 595ll << false;
         QTest::newRow("duration alone while paused")
-            << "paused" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << false << 595ll << true;
+            << "paused" << false << "[SetMinutes=0,SetSeconds=30]" << halfMinute << false << 596ll << true;
         QTest::newRow("nothing to start while counting")
             << "counting" << false << "[SetMinutes=0,SetSeconds=0,Start]" << QTime(0, 0, 0) << false << 0ll
             << false;
