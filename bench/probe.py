@@ -15,10 +15,10 @@
 #       (the screen beside the main window, across the middle where the band
 #       lies, is no longer the black of the root), and from the Return to the
 #       main window's first changed pixels. The program ends an N-second
-#       countdown N - 1 seconds after its start (it shows N - 1 at once); the
-#       end is counted from the Return, which the program can only handle
-#       later. Its clock starts when it handles the key, before it repaints:
-#       ANSWER is what the user sees, not how late the key came.
+#       countdown N seconds after its start (it shows N at once); the end is
+#       counted from the Return, which the program can only handle later. Its
+#       clock starts when it handles the key, before it repaints: ANSWER is
+#       what the user sees, not how late the key came.
 #   probe.py dismiss PID
 #       Clicks the band that PID shows away, as a user does: a click beside
 #       the main window every quarter of a second until the band has gone
@@ -199,7 +199,7 @@ def band(pid, seconds):
     before, _ = screen.pixels(main)
     type_key(d, "Return")
     pressed = now_ms()
-    end = pressed + (seconds - 1) * 1000
+    end = pressed + seconds * 1000
     answer = None
     while now_ms() < end + 10000:
         if answer is None and screen.pixels(main)[0] != before:
