@@ -6,11 +6,12 @@
 # one runs. Without a bus every launch runs alone. A launch ends its
 # launcher's startup sequence, asks for the activation at the time its startup
 # id carries, and brings the timer from another virtual desktop; so does
-# time-up. Neither takes a timer set on all desktops off them. A launch that
-# gave up waiting on a hung timer runs alone, and the hung one never takes its
-# block. Every wait polls with a bound; nothing depends on the machine's
-# speed. $2 is the listener that prints the startup notification messages and
-# the activation requests sent to the root window.
+# time-up. Neither takes a timer set on all desktops off them. A startup id
+# no launcher makes is left out, and the launch is handed over without it. A
+# launch that gave up waiting on a hung timer runs alone, and the hung one
+# never takes its block. Every wait polls with a bound; nothing depends on the
+# machine's speed. $2 is the listener that prints the startup notification
+# messages and the activation requests sent to the root window.
 set -euo pipefail
 program=$1
 listener=$2
@@ -19,6 +20,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   echo "run it in a session bus of its own: dbus-run-session -- $0" >&2
   exit 1
 fi
+# Only the launches that say so come from a launcher.
+unset DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
 
 # Every visible main window of the program (120 high).
 main_windows() {
@@ -73,6 +76,11 @@ wait_for 20 button_is_red "$window"
 one_main_window
 kill -0 "$pid"
 
+echo "a launch with a startup id no launcher makes is handed over without it"
+printf -v long_id '%2000s' ''
+DESKTOP_STARTUP_ID=${long_id// /x} launch_again "[SetHours=0,SetMinutes=0,SetSeconds=35,Start]"
+one_main_window
+
 echo "without a session bus a launch runs alone, as before"
 env -u DBUS_SESSION_BUS_ADDRESS "$program" >>"$work/log" 2>&1 &
 alone=$!
@@ -84,7 +92,7 @@ wait_for 20 one_main_window
 echo "closing the timer keeps the block's duration"
 wait_for 20 close_main
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
-tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>30</integer>'
+tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>35</integer>'
 
 echo "two launches at the same instant: one runs, the other hands over"
 "$program" >>"$work/log" 2>&1 &
@@ -200,4 +208,4 @@ if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</inte
   exit 1
 fi
 kill -0 "$alone"
-echo "10 passed, 0 failed"
+echo "12 passed, 0 failed"
