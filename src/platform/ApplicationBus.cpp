@@ -60,13 +60,29 @@ QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim(const QDBusConn
                                             QDBusConnectionInterface::DontAllowReplacement);
 }
 
+// The one check of a grant, on both sides: what a launch sends and what the
+// first takes. A launcher's is printable: a control character would go out
+// unquoted in the startup notification message, which no listener could
+// then read.
+bool isGrant(const QString& text)
+{
+    return text.toUtf8().size() <= kLongestGrant
+           && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// A grant the first would refuse is left out: refused, the launch would not
+// be handed over at all, and ran a second timer.
+void insertGrant(QVariantMap& platformData, const QString& key, const QString& grant)
+{
+    if (!grant.isEmpty() && isGrant(grant))
+        platformData.insert(key, grant);
+}
+
 QVariantMap platformData(const Launch& launch)
 {
     QVariantMap data;
-    if (!launch.startupId.isEmpty())
-        data.insert(kStartupIdKey, launch.startupId);
-    if (!launch.activationToken.isEmpty())
-        data.insert(kActivationTokenKey, launch.activationToken);
+    insertGrant(data, kStartupIdKey, launch.startupId);
+    insertGrant(data, kActivationTokenKey, launch.activationToken);
     return data;
 }
 
@@ -81,15 +97,6 @@ bool handOver(const QDBusConnection& bus, const QString& busName, const Launch& 
     else
         call.setArguments({kCommandLineAction, QVariantList{launch.commandLine}, platformData(launch)});
     return bus.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
-}
-
-// A launcher's token is printable: a control character would go out
-// unquoted in the startup notification message, which no listener could
-// then read.
-bool isGrant(const QString& text)
-{
-    return text.toUtf8().size() <= kLongestGrant
-           && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 // A grant of the platform data: absent gives an empty one; false when it is

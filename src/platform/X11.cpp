@@ -181,26 +181,32 @@ xcb_timestamp_t startupTime(const QString& startupId)
     return valid ? xcb_timestamp_t(time) : xcb_timestamp_t(XCB_CURRENT_TIME);
 }
 
-// The message travels in pieces of 20 bytes, the first of type
-// _NET_STARTUP_INFO_BEGIN, the others _NET_STARTUP_INFO, ended by a zero
-// byte; the listeners select property changes on the root window.
+QByteArray startupRemoval(const QString& startupId)
+{
+    QByteArray message = "remove: ID=" + startupValue(startupId);
+    // The ending zero, then zeros to the end of its piece.
+    message.resize((message.size() / kStartupPiece + 1) * kStartupPiece, '\0');
+    return message;
+}
+
+// The first piece is of type _NET_STARTUP_INFO_BEGIN, the others
+// _NET_STARTUP_INFO; the listeners select property changes on the root
+// window.
 void endStartup(xcb_connection_t* c, const QString& startupId)
 {
     if (startupId.isEmpty())
         return;
-    const QByteArray text = "remove: ID=" + startupValue(startupId);
+    const QByteArray pieces = startupRemoval(startupId);
     const xcb_window_t root = rootOf(c);
     xcb_client_message_event_t message{};
+    static_assert(sizeof message.data.data8 == kStartupPiece);
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 8;
     message.window = root;
     message.type = atom(c, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
-    const qsizetype length = text.size() + 1; // with the ending zero
-    constexpr qsizetype kPiece = sizeof message.data.data8;
-    for (qsizetype sent = 0; sent < length; sent += kPiece) {
-        std::fill(std::begin(message.data.data8), std::end(message.data.data8), 0);
-        std::copy_n(text.constData() + sent, std::min(kPiece, length - sent), message.data.data8);
+    for (qsizetype sent = 0; sent < pieces.size(); sent += kStartupPiece) {
+        std::copy_n(pieces.constData() + sent, kStartupPiece, message.data.data8);
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&message));
         message.type = more;
     }

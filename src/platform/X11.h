@@ -39,8 +39,15 @@ void setBackground(xcb_connection_t* connection, xcb_window_t window, const QCol
 // the id's last "_TIME" is read; XCB_CURRENT_TIME when that is not a
 // number of 32 bits, or the id has no "_TIME".
 xcb_timestamp_t startupTime(const QString& startupId);
-// Ends the launcher's startup sequence of that id ("remove"), as the launch
-// that started it would on showing its window: the busy cursor goes.
+// A startup notification message travels in pieces of this many bytes.
+constexpr qsizetype kStartupPiece = 20;
+// The message that ends the startup sequence of that id, "remove: ID=…"
+// (the id quoted where a space, a quote or a backslash would end it), as
+// sent: ended by a zero byte, which tells the listeners it is whole, and
+// filled with zeros to the end of its last piece.
+QByteArray startupRemoval(const QString& startupId);
+// Ends the launcher's startup sequence of that id, as the launch that
+// started it would on showing its window: the busy cursor goes.
 void endStartup(xcb_connection_t* connection, const QString& startupId);
 // Asks the window manager to activate the window as an application's
 // request made at that time.

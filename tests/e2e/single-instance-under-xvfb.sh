@@ -6,11 +6,15 @@
 # one runs. Without a bus every launch runs alone. A launch ends its
 # launcher's startup sequence, asks for the activation at the time its startup
 # id carries, and brings the timer from another virtual desktop; so does
-# time-up. Neither takes a timer set on all desktops off them. A launch that
-# gave up waiting on a hung timer runs alone, and the hung one never takes its
-# block. Every wait polls with a bound; nothing depends on the machine's
-# speed. $2 is the listener that prints the startup notification messages and
-# the activation requests sent to the root window.
+# time-up. Neither takes a timer set on all desktops off them. The launcher's
+# busy cursor goes whatever the id's length, a space in it too; each launch's
+# time is asked once, and no launch or time-up asks at a time no launch
+# carried. A startup id no launcher makes is left out, and the launch is
+# handed over without it. A launch that gave up waiting on a hung timer runs
+# alone, and the hung one never takes its block. Every wait polls with a
+# bound; nothing depends on the machine's speed. $2 is the listener that
+# prints the startup notification messages and the activation requests sent
+# to the root window.
 set -euo pipefail
 program=$1
 listener=$2
@@ -19,6 +23,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   echo "run it in a session bus of its own: dbus-run-session -- $0" >&2
   exit 1
 fi
+# Only the launches that say so come from a launcher.
+unset DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
 
 # Every visible main window of the program (120 high).
 main_windows() {
@@ -73,6 +79,11 @@ wait_for 20 button_is_red "$window"
 one_main_window
 kill -0 "$pid"
 
+echo "a launch with a startup id no launcher makes is handed over without it"
+printf -v long_id '%2000s' ''
+DESKTOP_STARTUP_ID=${long_id// /x} launch_again "[SetHours=0,SetMinutes=0,SetSeconds=35,Start]"
+one_main_window
+
 echo "without a session bus a launch runs alone, as before"
 env -u DBUS_SESSION_BUS_ADDRESS "$program" >>"$work/log" 2>&1 &
 alone=$!
@@ -84,7 +95,7 @@ wait_for 20 one_main_window
 echo "closing the timer keeps the block's duration"
 wait_for 20 close_main
 tr -d ' \n' <"$settings" | grep -q '<key>LastMinutes</key><integer>0</integer>'
-tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>30</integer>'
+tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>35</integer>'
 
 echo "two launches at the same instant: one runs, the other hands over"
 "$program" >>"$work/log" 2>&1 &
@@ -117,25 +128,49 @@ xdotool windowminimize "$window"
 wait_for 20 minimised "$window"
 xdotool set_desktop 1
 wait_for 20 current_desktop_is 1
-# A later launch from a launcher, whose startup id carries the time of the
-# user's action: it ends the launcher's startup sequence, and the timer asks
-# the window manager for the activation at that time. Each launch's time is
-# later than the one before, so that each request is told from the others.
-# Once the listener has the request, the window manager has been sent all
-# the timer asked before it.
-launches=0
+# The time of the user's action for the next launch from a launcher, in
+# "time": each later than the one before, so that each request is told from
+# the others. "times" keeps them all.
+times=()
+next_time() {
+  time=$(($(date +%s) + ${#times[@]} + 1))
+  times+=("$time")
+}
+# The message that ends the startup sequence of id $1, as the listener reads
+# it: a value with a space is quoted.
+removal_of() {
+  if [[ $1 == *" "* ]]; then echo "remove: ID=\"$1\""; else echo "remove: ID=$1"; fi
+}
+# The id $1$2, with "-" added after $1 until its message fills whole 20-byte
+# pieces: its ending zero byte then goes in a piece of its own.
+in_whole_pieces() {
+  local padding=
+  while (($(removal_of "$1$padding$2" | wc -c) % 20 != 1)); do
+    padding+=-
+  done
+  echo "$1$padding$2"
+}
+# A later launch from a launcher, with startup id $1: it ends the launcher's
+# startup sequence, and the timer asks the window manager for the activation
+# at the time the id carries, if any. Once the listener has the request, the
+# window manager has been sent all the timer asked before it.
 launch_from_launcher() {
-  launches=$((launches + 1))
-  local time=$(($(date +%s) + launches))
-  local startup_id="launcher-$$-e2e-${launches}_TIME$time"
+  local startup_id=$1
+  shift
   DESKTOP_STARTUP_ID=$startup_id launch_again "$@"
-  wait_for 20 grep -qxF "remove: ID=$startup_id" "$work/listener.log"
-  if ! wait_for 20 grep -qxF "_NET_ACTIVE_WINDOW window=$window source=1 time=$time" "$work/listener.log"; then
+  if ! wait_for 20 grep -qxF "$(removal_of "$startup_id")" "$work/listener.log"; then
+    echo "the timer did not end the startup sequence of $startup_id" >&2
+    exit 1
+  fi
+  [[ $startup_id =~ _TIME([0-9]+)$ ]] || return 0
+  if ! wait_for 20 grep -qxF "_NET_ACTIVE_WINDOW window=$window source=1 time=${BASH_REMATCH[1]}" \
+    "$work/listener.log"; then
     echo "the timer did not ask for the activation at the time of $startup_id" >&2
     exit 1
   fi
 }
-launch_from_launcher
+next_time
+launch_from_launcher "launcher-$$-e2e_TIME$time"
 wait_for 20 eval 'here "$window" && viewable "$window" && forward "$window"'
 one_main_window
 
@@ -162,7 +197,8 @@ xdotool set_desktop_for_window "$window" -1
 wait_for 20 on_all_desktops "$window"
 xdotool set_desktop 3
 wait_for 20 eval 'current_desktop_is 3 && viewable "$window"'
-launch_from_launcher "[SetHours=0,SetMinutes=0,SetSeconds=2,Start]"
+next_time
+launch_from_launcher "launcher-$$-e2e_TIME$time" "[SetHours=0,SetMinutes=0,SetSeconds=2,Start]"
 window_manager_caught_up
 on_all_desktops "$window" || { echo "the launch took the timer off all desktops" >&2; exit 1; }
 wait_for 20 band_shown
@@ -182,6 +218,34 @@ wait_for 30 band_shown
 wait_for 20 eval 'here "$window" && viewable "$window" && ! minimised "$window"'
 wait_for 20 click_band
 
+echo "the launcher's busy cursor goes whatever the startup id's length, and with a space in it"
+next_time
+launch_from_launcher "$(in_whole_pieces "launcher-$$" "_TIME$time")"
+next_time
+launch_from_launcher "$(in_whole_pieces "launcher-$$-e2e-some-twenty-bytes-more" "_TIME$time")"
+next_time
+launch_from_launcher "launcher $$ e2e_TIME$time"
+next_time
+launch_from_launcher "$(in_whole_pieces "launcher $$ e2e" "_TIME$time")"
+launch_from_launcher "launcher-$$-e2e-without-a-time"
+
+echo "each launch's time asked once, none at a time no launch carried"
+# Once the last launch's request is in, so are all the timer asked before,
+# the time-ups' and the untimed launches' included.
+next_time
+launch_from_launcher "launcher-$$-e2e_TIME$time"
+for time in "${times[@]}"; do
+  asked=$(grep -c "^_NET_ACTIVE_WINDOW .* source=1 time=$time\$" "$work/listener.log" || true)
+  if [ "$asked" != 1 ]; then
+    echo "the activation at time $time was asked $asked times" >&2
+    exit 1
+  fi
+done
+if grep "^_NET_ACTIVE_WINDOW .* source=1 time=0\$" "$work/listener.log" >&2; then
+  echo "the timer asked for the activation at time 0" >&2
+  exit 1
+fi
+
 echo "a launch that gives up on a hung timer runs alone; the hung one never takes its block"
 kill -STOP "$pid"
 "$program" "[SetHours=0,SetMinutes=0,SetSeconds=50,Start]" >>"$work/log" 2>&1 &
@@ -200,4 +264,4 @@ if ! tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>8</inte
   exit 1
 fi
 kill -0 "$alone"
-echo "10 passed, 0 failed"
+echo "14 passed, 0 failed"

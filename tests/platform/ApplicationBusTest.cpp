@@ -10,12 +10,17 @@
 #include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <memory>
 #include <optional>
 
 using platform::ApplicationBus;
 using platform::Launch;
+
+Q_DECLARE_METATYPE(Launch)
 
 namespace {
 const QString kEntry = QStringLiteral("com.example.Timer");
@@ -89,6 +94,38 @@ private:
     QString name_;
     QDBusConnection bus_;
 };
+
+// A first process that takes every launch and keeps what it was sent. It
+// answers from a thread of its own, as another process would, while a
+// launch waits on its call.
+class RecordingFirst final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    Launch received() const
+    {
+        const QMutexLocker lock(&mutex_);
+        return received_;
+    }
+
+public slots:
+    void Activate(const QVariantMap& platformData) { record(QString(), platformData); }
+    void ActivateAction(const QString& /*name*/, const QVariantList& parameter, const QVariantMap& platformData)
+    {
+        record(parameter.value(0).toString(), platformData);
+    }
+
+private:
+    void record(const QString& commandLine, const QVariantMap& platformData)
+    {
+        const QMutexLocker lock(&mutex_);
+        received_ = {commandLine, platformData.value(QStringLiteral("desktop-startup-id")).toString(),
+                     platformData.value(QStringLiteral("activation-token")).toString()};
+    }
+
+    mutable QMutex mutex_;
+    Launch received_;
+};
 } // namespace
 
 // The first process's answers on the session bus (the test runs in a
@@ -105,6 +142,8 @@ private slots:
     void aLaunchThatStoppedWaitingIsNotTaken();
     void aTakenLaunchIsTheFirstsUntilTheCallerHasGone();
     void aCallerThatStaysIsAnsweredAtEachLaunch();
+    void aLaunchSendsTheGrantsTheFirstTakes_data();
+    void aLaunchSendsTheGrantsTheFirstTakes();
 
 private:
     std::unique_ptr<ApplicationBus> first_;
@@ -185,6 +224,12 @@ void ApplicationBusTest::answers_data()
     QTest::newRow("startup id with a newline")
         << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\n_TIME42"}}}
         << kInvalidArgs << nothing;
+    QTest::newRow("startup id with a unit separator")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\x1f_TIME42"}}}
+        << kInvalidArgs << nothing;
+    QTest::newRow("activation token with a newline")
+        << QStringLiteral("Activate") << QVariantList{QVariantMap{{"activation-token", "token\n7"}}} << kInvalidArgs
+        << nothing;
     QTest::newRow("startup id with a delete")
         << QStringLiteral("Activate") << QVariantList{QVariantMap{{"desktop-startup-id", "launcher-1\x7f_TIME42"}}}
         << kInvalidArgs << nothing;
@@ -303,6 +348,71 @@ void ApplicationBusTest::aCallerThatStaysIsAnsweredAtEachLaunch()
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(taken_.size(), launch);
     }
+}
+
+void ApplicationBusTest::aLaunchSendsTheGrantsTheFirstTakes_data()
+{
+    QTest::addColumn<Launch>("launch");
+    QTest::addColumn<Launch>("sent");
+
+    const QString block = QStringLiteral("[SetMinutes=5,Start]");
+    const QString id = QStringLiteral("launcher-1_TIME42");
+    const QString token = QStringLiteral("token-7");
+    const QString longest(1024, QLatin1Char('x'));
+    QTest::newRow("a launcher's grant") << Launch{{}, id, token} << Launch{{}, id, token};
+    QTest::newRow("a block with a launcher's grant") << Launch{block, id, token} << Launch{block, id, token};
+    QTest::newRow("no grant") << Launch{block, {}, {}} << Launch{block, {}, {}};
+    QTest::newRow("a space and the last printable character")
+        << Launch{{}, QStringLiteral("a b~"), QStringLiteral("t ~")} << Launch{{}, QStringLiteral("a b~"), QStringLiteral("t ~")};
+    QTest::newRow("startup id as long as a launcher's may be") << Launch{{}, longest, token} << Launch{{}, longest, token};
+    QTest::newRow("startup id longer than any launcher's")
+        << Launch{block, longest + QLatin1Char('x'), token} << Launch{block, {}, token};
+    QTest::newRow("startup id of 2,000 characters")
+        << Launch{{}, QString(2000, QLatin1Char('x')), {}} << Launch{{}, {}, {}};
+    QTest::newRow("startup id longer than any launcher's in bytes, not in characters")
+        << Launch{{}, QString(513, QChar(0xe9)), token} << Launch{{}, {}, token};
+    QTest::newRow("startup id with a tab") << Launch{block, QStringLiteral("launcher-1\t_TIME42"), token} << Launch{block, {}, token};
+    QTest::newRow("startup id with a unit separator")
+        << Launch{{}, QStringLiteral("launcher-1\x1f_TIME42"), token} << Launch{{}, {}, token};
+    QTest::newRow("startup id with a delete")
+        << Launch{{}, QStringLiteral("launcher-1\x7f_TIME42"), token} << Launch{{}, {}, token};
+    QTest::newRow("activation token with a newline")
+        << Launch{block, id, QStringLiteral("token\n7")} << Launch{block, id, {}};
+    QTest::newRow("activation token longer than any launcher's")
+        << Launch{{}, id, longest + QLatin1Char('x')} << Launch{{}, id, {}};
+    QTest::newRow("both refused") << Launch{block, QStringLiteral("a\nb"), longest + QLatin1Char('x')} << Launch{block, {}, {}};
+}
+
+// A grant the first would refuse would have the whole launch refused, and
+// the launch run a second timer: it is left out, and the launch handed over
+// without it.
+void ApplicationBusTest::aLaunchSendsTheGrantsTheFirstTakes()
+{
+    QFETCH(Launch, launch);
+    QFETCH(Launch, sent);
+    const QString entry = QStringLiteral("com.example.Recorded");
+    const QString connection = QStringLiteral("recording-first");
+    QThread thread;
+    auto* first = new RecordingFirst;
+    first->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, first, &QObject::deleteLater);
+    thread.start();
+    const auto stop = qScopeGuard([&] {
+        QDBusConnection::disconnectFromBus(connection);
+        thread.quit();
+        thread.wait();
+    });
+    QDBusConnection firstBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
+    QVERIFY(firstBus.registerObject(QStringLiteral("/com/example/Recorded"), first, QDBusConnection::ExportAllSlots));
+    QVERIFY(firstBus.registerService(entry));
+
+    ApplicationBus launching([] { return true; }, [](const Launch&) {});
+    QVERIFY2(launching.handedOver(entry, launch), "the launch was not handed over");
+
+    const Launch received = first->received();
+    QCOMPARE(received.commandLine, sent.commandLine);
+    QCOMPARE(received.startupId, sent.startupId);
+    QCOMPARE(received.activationToken, sent.activationToken);
 }
 
 ZR_TEST_MAIN(ApplicationBusTest)

@@ -32,6 +32,7 @@ void StartupTimeTest::readFromTheId_data()
     QTest::newRow("negative") << QStringLiteral("launcher_TIME-1") << none;
     QTest::newRow("hexadecimal") << QStringLiteral("launcher_TIME0x1f") << none;
     QTest::newRow("beyond 32 bits") << QStringLiteral("launcher_TIME4294967296") << none;
+    QTest::newRow("beyond 32 bits, 1 if cut to them") << QStringLiteral("launcher_TIME4294967297") << none;
     QTest::newRow("far beyond") << QStringLiteral("launcher_TIME123456789012345678901234567890") << none;
     QTest::newRow("the last of several unreadable") << QStringLiteral("a_TIME11-b_TIMEx") << none;
     QTest::newRow("lowercase") << QStringLiteral("launcher_time1234") << none;
