@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ApplicationBus.h"
+#include "Plugins.h"
 #include "QuitSignals.h"
 #include "Translations.h"
 #include "Wayland.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -68,10 +71,12 @@ bool x11FirstWanted()
 }
 
 // Qt's options that choose the display, read from the command line as Qt
-// reads them, each also with two dashes: -platform (over QT_QPA_PLATFORM)
-// and its X11 plugin's -display (over DISPLAY).
+// reads them, each also with two dashes, the last of each holding:
+// -platform (over QT_QPA_PLATFORM, even empty), -platformpluginpath (over
+// QT_QPA_PLATFORM_PLUGIN_PATH) and its X11 plugin's -display (over DISPLAY).
 struct DisplayOptions {
-    QByteArray platform;
+    std::optional<QByteArray> platform;
+    std::optional<QString> platformPluginPath;
     QByteArray x11Display;
 };
 
@@ -84,6 +89,8 @@ DisplayOptions displayOptions(int argc, char** argv)
             option.remove(0, 1);
         if (option == "-platform")
             options.platform = argv[++i];
+        else if (option == "-platformpluginpath")
+            options.platformPluginPath = QString::fromLocal8Bit(argv[++i]);
         else if (option == "-display")
             options.x11Display = argv[++i];
     }
@@ -91,21 +98,32 @@ DisplayOptions displayOptions(int argc, char** argv)
 }
 
 // The platforms Qt tries in turn, each until one opens: those the command
-// line names, else QT_QPA_PLATFORM, else the program's own choice, else Qt's
-// order: Wayland first on a Wayland session, then X11.
-QList<QByteArray> platformsInTurn(const QByteArray& commandLineChoice)
+// line names, else QT_QPA_PLATFORM where not empty, else the program's own
+// choice, else Qt's order: Wayland first on a Wayland session, then X11.
+QString platformChoice(const std::optional<QByteArray>& commandLineChoice)
 {
-    QByteArray choice = commandLineChoice.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : commandLineChoice;
-    if (choice.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && x11FirstWanted())
-        choice = kX11First;
-    if (choice.isEmpty())
-        choice = waylandSession() ? "wayland;xcb" : "xcb";
-    QList<QByteArray> platforms;
-    // Without the plugin's arguments ("xcb:..."); Qt finds plugins
-    // whatever the case of their names.
-    for (const QByteArray& platform : choice.split(';'))
-        platforms.append(platform.split(':').first().toLower());
-    return platforms;
+    if (commandLineChoice)
+        return QString::fromLocal8Bit(*commandLineChoice);
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && x11FirstWanted())
+        return QLatin1String(kX11First);
+    return QLatin1String(waylandSession() ? "wayland;xcb" : "xcb");
+}
+
+// The plugin names in a choice, read as Qt reads them: the platforms are
+// separated by ';', each is its name followed by its plugin's arguments
+// after ':' ("xcb:arg=1"), empty parts are passed over (":xcb" names xcb),
+// the case does not count and a space is part of the name.
+QStringList platformNames(const QString& choice)
+{
+    QStringList names;
+    for (const QString& platform : choice.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList nameAndArguments = platform.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (!nameAndArguments.isEmpty())
+            names.append(nameAndArguments.first().toLower());
+    }
+    return names;
 }
 } // namespace
 
@@ -218,14 +236,22 @@ void Application::quit()
 }
 
 // Qt aborts, with advice to reinstall the program, when no platform it tries
-// opens: the displays named are gone (a terminal outlived its session), or
-// none is named.
+// opens: the displays named are gone (a terminal outlived its session), none
+// is named, or the platform's name is mistyped.
 QString Application::missingDisplay(int argc, char** argv)
 {
     const DisplayOptions options = displayOptions(argc, argv);
+    const QString choice = platformChoice(options.platform);
+    const QStringList names = platformNames(choice);
+    if (names.isEmpty())
+        return QStringLiteral("no platform named in \"%1\"").arg(choice);
+    const QStringList installed = plugins::platformKeys(
+        options.platformPluginPath.value_or(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")));
     QStringList unanswered;
-    for (const QByteArray& platform : platformsInTurn(options.platform)) {
-        if (platform == "xcb") {
+    for (const QString& name : names) {
+        if (!installed.contains(name)) {
+            unanswered.append(QStringLiteral("platform \"%1\" (no such plugin)").arg(name));
+        } else if (name == QLatin1String("xcb")) {
             const QByteArray display = options.x11Display.isEmpty() ? qgetenv("DISPLAY") : options.x11Display;
             if (display.isEmpty())
                 continue;
@@ -233,7 +259,7 @@ QString Application::missingDisplay(int argc, char** argv)
             if (checkedDisplay())
                 return QString();
             unanswered.append(QStringLiteral("display %1").arg(QString::fromLocal8Bit(display)));
-        } else if (platform.startsWith("wayland")) {
+        } else if (name.startsWith(QLatin1String("wayland"))) {
             if (wayland::answers())
                 return QString();
             unanswered.append(QStringLiteral("Wayland display %1").arg(QString::fromLocal8Bit(wayland::displayName())));

@@ -40,11 +40,12 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
 
-    // Why no window can be opened, in one line: none of the displays Qt
-    // would try, by the environment and the program's arguments, answers.
-    // Empty when one does. Asked before the application is made, which would
-    // abort; an X display found stays connected until the application has
-    // connected.
+    // Why no window can be opened, in one line: none of the platforms Qt
+    // would try, by the environment and the program's arguments, has an
+    // installed plugin and a display that answers. Empty when one has, or
+    // is a platform that needs no display. Asked before the application is
+    // made, which would abort; an X display found stays connected until the
+    // application has connected.
     static QString missingDisplay(int argc, char** argv);
 
     // The user's application-data folder: the XDG configuration home.

@@ -5,9 +5,12 @@
 # QT_QPA_PLATFORM, the session's type, Qt's -display and -platform options),
 # with none named, or those named gone: a display number no server has, a
 # Wayland socket that is not there, or one that a compositor killed left
-# behind (a terminal that outlived its session).
+# behind (a terminal that outlived its session); so too where the platform
+# named is one no installed plugin answers to (mistyped). A platform that
+# needs no display (offscreen) starts.
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/../support/xvfb.sh"
 
 # A display number that no server has, on disk or in the abstract namespace,
 # from $1 on.
@@ -22,7 +25,8 @@ number=$(free_display_number 4242)
 other=$(free_display_number $((number + 1)))
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+started=
+trap 'set +e; [ -z "$started" ] || { kill -KILL "$started"; wait "$started"; } 2>/dev/null; rm -rf "$work"' EXIT
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 
@@ -69,6 +73,42 @@ check() {
   passed=$((passed + 1))
 }
 
+# The main window's first frame, seen in Qt's painting log: a platform that
+# needs no display shows nothing outside the program.
+painted() { grep -q 'Painting and flushing dirty top level QRegion(0,0 [0-9]*x120)' "$work/err"; }
+ended() { ! kill -0 "$started" 2>/dev/null; }
+painted_or_ended() { painted || ended; }
+# starts [NAME=VALUE...] [-- ARGUMENT...]: as check, but the program starts
+# instead: its main window is painted, and asked to quit (SIGTERM, as the
+# session does), it ends with status 0.
+starts() {
+  local variables=() shown=no status=0
+  while (($#)) && [ "$1" != -- ]; do
+    variables+=("$1")
+    shift
+  done
+  (($#)) && shift
+  # Emptied here: the previous row's frame is not this one's.
+  : >"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/config" DBUS_SESSION_BUS_ADDRESS= SDL_AUDIODRIVER=dummy \
+    QT_LOGGING_RULES=qt.widgets.painting=true "${variables[@]}" "$program" "$@" >"$work/out" 2>"$work/err" &
+  started=$!
+  wait_for 20 painted_or_ended || true
+  painted && shown=yes
+  kill "$started" 2>/dev/null || true
+  wait_for 20 ended || kill -KILL "$started" 2>/dev/null || true
+  wait "$started" || status=$?
+  started=
+  if [ "$shown" != yes ] || [ "$status" != 0 ]; then
+    echo "${variables[*]} $program $*: shown: $shown, status $status, output:" >&2
+    cat "$work/out" "$work/err" >&2
+    echo "expected: the window shown, then status 0" >&2
+    exit 1
+  fi
+  passed=$((passed + 1))
+}
+
 # No display named, X11 chosen or not.
 check "no display to open the window on (set DISPLAY)"
 check "no display to open the window on (set DISPLAY)" QT_QPA_PLATFORM=xcb
@@ -98,6 +138,27 @@ check "cannot open Wayland display wayland-0" XDG_SESSION_TYPE=wayland
 # Qt's -platform, over QT_QPA_PLATFORM and the program's choice.
 check "cannot open Wayland display wayland-0" DISPLAY=:$number -- -platform wayland
 check "cannot open display :$number" WAYLAND_DISPLAY=gone DISPLAY=:$number QT_QPA_PLATFORM=wayland -- --platform xcb
+# A platform no installed plugin answers to, named alone or before another,
+# by QT_QPA_PLATFORM or -platform. Qt reads a name up to ':' (the plugin's
+# arguments follow), passes over empty parts, takes no account of case, and
+# keeps spaces.
+check "cannot open platform \"bogus\" (no such plugin)" QT_QPA_PLATFORM=bogus
+check "cannot open platform \"xcb \" (no such plugin)" DISPLAY=:$number "QT_QPA_PLATFORM=xcb "
+check "cannot open platform \"wayland-bogus\" (no such plugin)" WAYLAND_DISPLAY=gone \
+  QT_QPA_PLATFORM=wayland-bogus
+check "cannot open platform \"bogus\" (no such plugin)" DISPLAY=:$number -- -platform bogus
+check "cannot open platform \"bogus\" (no such plugin) or display :$number" DISPLAY=:$number \
+  "QT_QPA_PLATFORM=bogus;xcb"
+check "cannot open display :$number" DISPLAY=:$number "QT_QPA_PLATFORM=:XCB:arg=1"
+check "no platform named in \";\"" DISPLAY=:$number "QT_QPA_PLATFORM=;"
+check "no platform named in \"\"" QT_QPA_PLATFORM=offscreen -- -platform ""
+
+# A platform that needs no display, however it is named.
+starts QT_QPA_PLATFORM=offscreen
+starts QT_QPA_PLATFORM=minimal
+starts "QT_QPA_PLATFORM=bogus;offscreen"
+starts "QT_QPA_PLATFORM=:OffScreen:arg=1"
+starts DISPLAY=:$number QT_QPA_PLATFORM=bogus -- --platform offscreen
 
 if ((skipped > 0)); then
   cat "$work/weston.log" >&2
