@@ -3,8 +3,13 @@
 # bounded polling. Nothing depends on the machine's speed. A script may set
 # screen_size (1280x800 unless it does) before sourcing this.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 work=$(mktemp -d)
+# Every program the script starts, and whatever those start, has this mark:
+# none is left once the script has ended.
+run_mark="ZR_E2E_RUN=$work"
+export "$run_mark"
 # Every log the run has: the X server's, the window manager's, the program's
 # ("log") and any other a script writes into the scratch folder.
 print_logs() {
@@ -16,31 +21,27 @@ print_logs() {
 }
 # Ends the processes $@ and waits, within a bound, until they have: the
 # program saves its settings into the scratch folder as it quits on SIGTERM.
-end_jobs() {
-  local i
-  (($# > 0)) || return 0
-  kill -CONT "$@" 2>/dev/null
-  kill "$@" 2>/dev/null
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$@" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL "$@" 2>/dev/null
-  return 0
-}
-# On failure the logs are printed and the scratch folder is kept to look into
-# (77 is a skip: the Wayland session's compositor is missing).
+# Fails, naming it, when one is still there after its quit.
+end_jobs() { end_processes "$@"; }
+# At the end, passed or failed, the programs and helpers still running quit,
+# and so does anything else of the script's: a process of a pipeline whose
+# shell has gone, a process a program started. One still there after its
+# quit fails the script. On failure the logs are printed and the scratch
+# folder is kept to look into (77 is a skip: the Wayland session's compositor
+# is missing).
 finish() {
-  local status=$? left
+  local status=$?
   set +e
-  left=$(jobs -p)
-  end_jobs $left
+  if ! end_jobs $(jobs -p) $(processes_marked "$run_mark") && ((status == 0)); then
+    status=1
+  fi
   if ((status == 0 || status == 77)); then
     rm -rf "$work"
   else
     print_logs
     echo "failed with status $status; the scratch folder is kept: $work" >&2
   fi
+  exit "$status"
 }
 trap finish EXIT
 trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2' ERR
