@@ -141,24 +141,27 @@ click_within() {
     "$(awk -v y="$y" -v h="$h" -v f="$3" 'BEGIN {print int(y + h * f)}')" click 1
 }
 about_shown() { about=$(window_of_size 520 200); }
-# Opens the About window from the right-click menu of window $1, clicked on
-# its background above the pickers, where no tooltip rises to pass for the
-# menu. Help is the menu's second and last item, About the first of Help's
-# four. By the mouse: keys typed before a menu has taken the keyboard would
-# reach the window under it. On failure the screen is kept in the scratch
-# folder.
-open_about() {
+# Chooses an item of the Help menu from the right-click menu of window $1,
+# clicked on its background above the pickers, where no tooltip rises to pass
+# for the menu. Help is the menu's second and last item; the item is clicked
+# at the fraction $2 of the Help menu's height: About, the first of its four,
+# at 0.125, the web site, the second, at 0.375 (the separator before the
+# fourth is thin). By the mouse: keys typed before a menu has taken the
+# keyboard would reach the window under it.
+choose_help_item() {
   local shown
   shown=$(shown_windows)
   xdotool mousemove --window "$1" 150 12 click 3
-  if wait_for 20 popup_shown "$shown"; then
-    click_within "$popup" 0.5 0.75
-    shown=$(printf '%s\n%s\n' "$shown" "$popup")
-    if wait_for 20 popup_shown "$shown"; then
-      click_within "$popup" 0.5 0.125
-      wait_for 20 about_shown && return 0
-    fi
-  fi
+  wait_for 20 popup_shown "$shown" || return 1
+  click_within "$popup" 0.5 0.75
+  shown=$(printf '%s\n%s\n' "$shown" "$popup")
+  wait_for 20 popup_shown "$shown" || return 1
+  click_within "$popup" 0.5 "$2"
+}
+# Opens the About window from the right-click menu of window $1. On failure
+# the screen is kept in the scratch folder.
+open_about() {
+  choose_help_item "$1" 0.125 && wait_for 20 about_shown && return 0
   import -window root "$work/about-not-opened.png" 2>/dev/null
   echo "the About window did not open from the menu; the screen: $work/about-not-opened.png" >&2
   return 1
