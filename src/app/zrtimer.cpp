@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/GivenSessionBus.h"
 #include "platform/QuitSignals.h"
 #include "platform/StandardStreams.h"
 
@@ -7,6 +8,8 @@
 int main(int argc, char** argv)
 {
     platform::secureStandardStreams();
+    // Before any thread: it changes the environment for a moment.
+    platform::keepToGivenSessionBus();
     // Before anything that takes a while (the display, Qt's plugins): a quit
     // signal from now on waits for the event loop, or for the end.
     platform::catchQuitSignals();

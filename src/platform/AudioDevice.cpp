@@ -96,10 +96,10 @@ bool AudioDevice::loadSdl()
         return false;
     // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
     sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // SDL's first start of anything reaches for the session bus once, for
-    // good: where none is named, the bus library forks a launcher. That is
-    // done here, ahead, not when the device opens in the countdown's last
-    // second; no subsystem starts.
+    // SDL's first start of anything connects to the session bus once, for
+    // good (where none is given, keepToGivenSessionBus has it find none at
+    // once). That is done here, ahead, not when the device opens in the
+    // countdown's last second; no subsystem starts.
     sdl->initSubSystem(0);
     sdl_ = sdl;
     return true;

@@ -3,8 +3,13 @@
 # bounded polling. Nothing depends on the machine's speed. A script may set
 # screen_size (1280x800 unless it does) before sourcing this.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 work=$(mktemp -d)
+# Every program the script starts, and whatever those start, has this mark:
+# none is left once the script has ended.
+run_mark="ZR_E2E_RUN=$work"
+export "$run_mark"
 # Every log the run has: the X server's, the window manager's, the program's
 # ("log") and any other a script writes into the scratch folder.
 print_logs() {
@@ -16,31 +21,27 @@ print_logs() {
 }
 # Ends the processes $@ and waits, within a bound, until they have: the
 # program saves its settings into the scratch folder as it quits on SIGTERM.
-end_jobs() {
-  local i
-  (($# > 0)) || return 0
-  kill -CONT "$@" 2>/dev/null
-  kill "$@" 2>/dev/null
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$@" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL "$@" 2>/dev/null
-  return 0
-}
-# On failure the logs are printed and the scratch folder is kept to look into
-# (77 is a skip: the Wayland session's compositor is missing).
+# Fails, naming it, when one is still there after its quit.
+end_jobs() { end_processes "$@"; }
+# At the end, passed or failed, the programs and helpers still running quit,
+# and so does anything else of the script's: a process of a pipeline whose
+# shell has gone, a process a program started. One still there after its
+# quit fails the script. On failure the logs are printed and the scratch
+# folder is kept to look into (77 is a skip: the Wayland session's compositor
+# is missing).
 finish() {
-  local status=$? left
+  local status=$?
   set +e
-  left=$(jobs -p)
-  end_jobs $left
+  if ! end_jobs $(jobs -p) $(processes_marked "$run_mark") && ((status == 0)); then
+    status=1
+  fi
   if ((status == 0 || status == 77)); then
     rm -rf "$work"
   else
     print_logs
     echo "failed with status $status; the scratch folder is kept: $work" >&2
   fi
+  exit "$status"
 }
 trap finish EXIT
 trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -140,24 +141,27 @@ click_within() {
     "$(awk -v y="$y" -v h="$h" -v f="$3" 'BEGIN {print int(y + h * f)}')" click 1
 }
 about_shown() { about=$(window_of_size 520 200); }
-# Opens the About window from the right-click menu of window $1, clicked on
-# its background above the pickers, where no tooltip rises to pass for the
-# menu. Help is the menu's second and last item, About the first of Help's
-# four. By the mouse: keys typed before a menu has taken the keyboard would
-# reach the window under it. On failure the screen is kept in the scratch
-# folder.
-open_about() {
+# Chooses an item of the Help menu from the right-click menu of window $1,
+# clicked on its background above the pickers, where no tooltip rises to pass
+# for the menu. Help is the menu's second and last item; the item is clicked
+# at the fraction $2 of the Help menu's height: About, the first of its four,
+# at 0.125, the web site, the second, at 0.375 (the separator before the
+# fourth is thin). By the mouse: keys typed before a menu has taken the
+# keyboard would reach the window under it.
+choose_help_item() {
   local shown
   shown=$(shown_windows)
   xdotool mousemove --window "$1" 150 12 click 3
-  if wait_for 20 popup_shown "$shown"; then
-    click_within "$popup" 0.5 0.75
-    shown=$(printf '%s\n%s\n' "$shown" "$popup")
-    if wait_for 20 popup_shown "$shown"; then
-      click_within "$popup" 0.5 0.125
-      wait_for 20 about_shown && return 0
-    fi
-  fi
+  wait_for 20 popup_shown "$shown" || return 1
+  click_within "$popup" 0.5 0.75
+  shown=$(printf '%s\n%s\n' "$shown" "$popup")
+  wait_for 20 popup_shown "$shown" || return 1
+  click_within "$popup" 0.5 "$2"
+}
+# Opens the About window from the right-click menu of window $1. On failure
+# the screen is kept in the scratch folder.
+open_about() {
+  choose_help_item "$1" 0.125 && wait_for 20 about_shown && return 0
   import -window root "$work/about-not-opened.png" 2>/dev/null
   echo "the About window did not open from the menu; the screen: $work/about-not-opened.png" >&2
   return 1

@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/Color.h"
+#include "platform/GivenSessionBus.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -18,10 +19,12 @@ inline char* toString(const platform::Color& c)
 
 // Like QTEST_MAIN, with a pinned font so that text metrics are the same on
 // every machine, the build tree's bundle as the program's bundle, and a
-// French desktop whatever the machine's language.
+// French desktop whatever the machine's language. As in the program, no
+// session bus is started where none is given (on a display, Qt asks for one).
 #define ZR_TEST_MAIN(TestClass)                                              \
     int main(int argc, char** argv)                                          \
     {                                                                        \
+        platform::keepToGivenSessionBus();                                   \
         QApplication app(argc, argv);                                        \
         QFont font(QStringLiteral("DejaVu Sans"));                           \
         font.setPixelSize(13);                                               \
