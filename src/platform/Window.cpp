@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Control.h"
+#include "FreeMemory.h"
 #include "Menu.h"
 #include "TextImages.h"
 #include "Widgets.h"
@@ -63,6 +64,10 @@ Window::~Window()
     }
     qDeleteAll(topLevel);
     widget_.reset();
+    // What the window held (its backing store, the kept images of its text)
+    // has just been freed: the time-up band's, at every time-up, goes back
+    // to the system rather than stay in the heap.
+    returnFreeMemory();
 }
 
 QWidget* Window::widget() const
