@@ -177,7 +177,9 @@ int Application::run(const std::function<void()>& openDefaultWindow)
     // Without a window there is nothing to wait for.
     if (Window::openWindows().isEmpty())
         return 1;
-    // Only now: a quit before the loop runs would find no loop to end.
+    // Only now: until the window is open there is nothing to save, and a
+    // quit signal ends the process at once; from now on it closes the
+    // windows, which save, once the loop runs.
     connect(quitSignals_.get(), &QuitSignals::received, this, &Application::quit);
     quitSignals_->listen();
     return core_->exec();
