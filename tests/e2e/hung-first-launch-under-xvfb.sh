@@ -3,12 +3,14 @@
 # bus: the launch waits its 5 seconds, runs alone with the block, and the
 # user ends it by Quit, or it is killed. The hung timer, woken, leaves the
 # block alone: it does not start that countdown, its own duration stays as it
-# was, and no launch's name stays on the bus. A quit signal while the launch
-# waits ends it at once, with status 0, and the hung timer, woken, leaves its
-# block alone. Each timer has a settings folder of its own, so that what each
-# saves on quitting is seen apart (in one shared folder the timer that quits
-# last writes over the other). Every wait polls with a bound; nothing depends
-# on the machine's speed.
+# was, and no launch's name stays on the bus. Once the hung timer has ended,
+# the launch that ran alone is the running timer: a further launch is handed
+# over to it. A quit signal while the launch waits ends it at once, with
+# status 0, and the hung timer, woken, leaves its block alone. Each timer has
+# a settings folder of its own, so that what each saves on quitting is seen
+# apart (in one shared folder the timer that quits last writes over the
+# other). Every wait polls with a bound; nothing depends on the machine's
+# speed.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
@@ -125,6 +127,19 @@ for end in quit kill; do
   first_kept_its_own "$first_settings"
   passed=$((passed + 1))
 done
+
+echo "the hung timer ends: the launch that ran alone takes the next launch"
+start_hung_first "$work/first-ends"
+launch_later "$work/later-stays"
+later_runs_alone 60
+kill -KILL "$first"
+ended_with "$first" 137
+timeout 20 env XDG_CONFIG_HOME="$work/next" "$program" "[SetHours=0,SetMinutes=9,SetSeconds=0,Start]" >>"$work/log" 2>&1 ||
+  { echo "the next launch was not handed over to the timer that ran alone" >&2; exit 1; }
+wait_for 20 quit_by_key "$later_window" "$later"
+ended_with "$later" 0
+saved_duration 9 "$work/later-stays" || { echo "the timer that ran alone did not apply the next launch" >&2; exit 1; }
+passed=$((passed + 1))
 
 echo "SIGTERM while the later launch waits ends it at once"
 watch_launch_calls "$DBUS_SESSION_BUS_ADDRESS" "$work/calls.log"
