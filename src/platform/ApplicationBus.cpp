@@ -165,6 +165,11 @@ ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void
     connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, &ApplicationBus::letGo);
 }
 
+ApplicationBus::~ApplicationBus()
+{
+    QDBusConnection::disconnectFromBus(callers_.connection().name());
+}
+
 bool ApplicationBus::claimLaunchOf(const QString& caller)
 {
     // Watched before the claim, so that its going cannot slip past.
@@ -199,11 +204,15 @@ bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launc
     // would look further and may start a bus of its own for the display.
     if (desktopEntry.isEmpty() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // A connection of its own: on the application's shared one, QtDBus
+    // holds the bus's news back until the event loop runs, the news that
+    // the bus has gone among them, and a call then waits for an answer
+    // for ever. On this one, every request ends when the bus goes.
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, desktopEntry);
+    callers_.setConnection(bus);
     if (!bus.isConnected())
         return false;
     desktopEntry_ = desktopEntry;
-    callers_.setConnection(bus);
     // The object answers before the name is taken: whoever finds the name
     // finds the interface behind it.
     new FreedesktopApplication(this);

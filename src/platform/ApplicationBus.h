@@ -26,12 +26,16 @@ class ApplicationBus : public QObject {
 public:
     // accepts: whether the program takes a later launch now (not while it
     // closes); take: applies one, once.
+    // On a session bus connection of its own, made when a launch is handed
+    // over.
     ApplicationBus(std::function<bool()> accepts, std::function<void(const Launch&)> take);
+    ~ApplicationBus() override;
 
     // True when another process owns the name and has taken the launch.
     // False when this process is the first (it answers from now on), or runs
-    // alone: no session bus, no desktop entry id, a first process that
-    // refuses the launch or does not answer in time.
+    // alone: no session bus or no longer one, no desktop entry id, a first
+    // process that refuses the launch or does not answer in time. Returns at
+    // once when the bus goes.
     bool handedOver(const QString& desktopEntry, const Launch& launch);
 
 private:

@@ -6,11 +6,11 @@
 # was, and no launch's name stays on the bus. Once the hung timer has ended,
 # the launch that ran alone is the running timer: a further launch is handed
 # over to it. A quit signal while the launch waits ends it at once, with
-# status 0, and the hung timer, woken, leaves its block alone. Each timer has
-# a settings folder of its own, so that what each saves on quitting is seen
-# apart (in one shared folder the timer that quits last writes over the
-# other). Every wait polls with a bound; nothing depends on the machine's
-# speed.
+# status 0, and the hung timer, woken, leaves its block alone. A launch whose
+# bus goes away while it waits runs alone at once. Each timer has a settings
+# folder of its own, so that what each saves on quitting is seen apart (in
+# one shared folder the timer that quits last writes over the other). Every
+# wait polls with a bound; nothing depends on the machine's speed.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xvfb-session.sh"
@@ -160,4 +160,30 @@ first_kept_its_own "$work/first-term"
 kill "$monitor"
 passed=$((passed + 1))
 
+echo "the session bus goes while the later launch waits: it runs alone at once"
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" 2>>"$work/bus.log" &
+bus=$!
+wait_for 20 test -s "$work/bus-address"
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address")
+watch_launch_calls "$DBUS_SESSION_BUS_ADDRESS" "$work/private-calls.log"
+start_hung_first "$work/first-busless"
+launch_later "$work/later-busless"
+wait_for 20 launch_call_seen "$work/private-calls.log"
+kill -KILL "$bus"
+bus_ended=$(date +%s%N)
+# Its start is over, only the window is left: shown within its 5-second
+# wait, not at the wait's end (nor never, as when the launch waited for ever).
+later_runs_alone 20
+shown_after=$((($(date +%s%N) - bus_ended) / 1000000))
+echo "its window shows $shown_after ms after the bus's end"
+if ((shown_after >= 4500)); then
+  echo "the launch waited on the bus that had gone" >&2
+  exit 1
+fi
+kill -CONT "$first"
+wait_for 20 quit_by_key "$later_window" "$later"
+ended_with "$later" 0
+saved_duration 7 "$work/later-busless" || { echo "the later launch did not run its block" >&2; exit 1; }
+first_kept_its_own "$work/first-busless"
+passed=$((passed + 1))
 echo "$passed passed, 0 failed"
