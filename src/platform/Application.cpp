@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace platform {
 namespace {
 Application* runningApplication = nullptr;
@@ -169,8 +171,17 @@ int Application::run(const std::function<void()>& openDefaultWindow)
 {
     // Before the open event: a later launch leaves everything, the
     // program's files too, to the running instance.
-    if (bus_->handedOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_}))
+    switch (bus_->handOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_})) {
+    case ApplicationBus::Outcome::HandedOver:
         return 0;
+    case ApplicationBus::Outcome::Unconfirmed:
+        std::fprintf(stderr, "%s: the running instance claimed this launch but did not confirm it in time: "
+                             "it may not apply it\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        return 1;
+    case ApplicationBus::Outcome::RunsAlone:
+        break;
+    }
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
     guarded(openDefaultWindow);
