@@ -10,8 +10,9 @@ int main(int argc, char** argv)
     platform::secureStandardStreams();
     // Before any thread: it changes the environment for a moment.
     platform::keepToGivenSessionBus();
-    // Before anything that takes a while (the display, Qt's plugins): a quit
-    // signal from now on waits for the event loop, or for the end.
+    // Before anything that takes a while (the display, Qt's plugins, the
+    // bus): a quit signal from now on ends the start at once, with status 0,
+    // and once the window is open quits as the Quit item does.
     platform::catchQuitSignals();
     // Without a display a QApplication aborts; say why in one line instead.
     if (const QString missing = platform::Application::missingDisplay(argc, argv); !missing.isEmpty()) {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <optional>
 
 namespace platform {
@@ -187,15 +188,26 @@ int Application::run(const std::function<void()>& openDefaultWindow)
 {
     // Before the open event: a later launch leaves everything, the
     // program's files too, to the running instance.
-    if (bus_->handedOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_}))
+    switch (bus_->handOver(QGuiApplication::desktopFileName(), {commandLine(), startupId_, activationToken_})) {
+    case ApplicationBus::Outcome::HandedOver:
         return 0;
+    case ApplicationBus::Outcome::Unconfirmed:
+        std::fprintf(stderr, "%s: the running instance claimed this launch but did not confirm it in time: "
+                             "it may not apply it\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        return 1;
+    case ApplicationBus::Outcome::RunsAlone:
+        break;
+    }
     // Start-up is covered like event dispatch: an exception ends its step.
     guarded([this] { opened(); });
     guarded(openDefaultWindow);
     // Without a window there is nothing to wait for.
     if (Window::openWindows().isEmpty())
         return 1;
-    // Only now: a quit before the loop runs would find no loop to end.
+    // Only now: until the window is open there is nothing to save, and a
+    // quit signal ends the process at once; from now on it closes the
+    // windows, which save, once the loop runs.
     connect(quitSignals_.get(), &QuitSignals::received, this, &Application::quit);
     quitSignals_->listen();
     return core_->exec();

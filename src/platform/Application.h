@@ -28,9 +28,11 @@ public:
     // Raises the open event, then makes the default window and runs the loop;
     // returns at once when start-up left no window open. A launch while the
     // program already runs in the session hands its command line over to
-    // that instance and returns 0 before anything else. SIGTERM, SIGINT and
-    // SIGHUP, caught from main's start on (catchQuitSignals), quit as quit()
-    // does once the loop runs.
+    // that instance and returns 0 before anything else; 1, with a line on
+    // the standard error, when that instance claimed it but did not confirm
+    // it in time. SIGTERM, SIGINT and SIGHUP, caught from main's start on
+    // (catchQuitSignals), end the process at once until the window is open,
+    // and then quit as quit() does once the loop runs.
     int run(const std::function<void()>& openDefaultWindow);
 
     void setQuitOnLastWindowClosed(bool quit);

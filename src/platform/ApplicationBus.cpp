@@ -5,10 +5,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QMetaType>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -25,6 +28,15 @@ const QString kActivationTokenKey = QStringLiteral("activation-token");
 // one that does not answer in this time is hung, and the launch runs alone
 // rather than wait with it.
 constexpr int kAnswerTimeoutMs = 5000;
+// A first process that has claimed the launch is awake: it asks the bus
+// once more, applies the block and answers. What any caller on the bus waits
+// for an answer by default.
+constexpr int kClaimedAnswerTimeoutMs = 25000;
+// The launch's call has no time limit of the bus library's own: the launch's
+// waits bound it, and the answer must still come once the first wait is over.
+constexpr int kNoTimeLimit = std::numeric_limits<int>::max();
+// How often a waiting launch looks for the answer.
+constexpr int kAnswerPollMs = 10;
 // Longer than any command line or environment value the system passes to a
 // program (2 MiB in all by default): a longer text does not come from a
 // launch, and reading it would hold the window up.
@@ -86,7 +98,7 @@ QVariantMap platformData(const Launch& launch)
     return data;
 }
 
-bool handOver(const QDBusConnection& bus, const QString& busName, const Launch& launch)
+QDBusMessage handOverCall(const QString& busName, const Launch& launch)
 {
     const bool plain = launch.commandLine.isEmpty();
     QDBusMessage call = QDBusMessage::createMethodCall(busName, objectPath(busName), kInterface,
@@ -96,7 +108,30 @@ bool handOver(const QDBusConnection& bus, const QString& busName, const Launch& 
         call.setArguments({platformData(launch)});
     else
         call.setArguments({kCommandLineAction, QVariantList{launch.commandLine}, platformData(launch)});
-    return bus.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return call;
+}
+
+// Whether the call has been answered within the time; an answer may also be
+// an error of the bus's own (the first has left it) or of the connection's
+// (the bus has gone). Looked for rather than waited for in an event loop:
+// nothing else of the program is to run before the launch is settled.
+bool answeredWithin(const QDBusPendingCall& call, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!call.isFinished()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kAnswerPollMs);
+    }
+    return true;
+}
+
+// An answer of the first's: the launch taken, or refused. An error also comes
+// when the first has left the bus or the bus has gone: either way no other
+// process takes the launch.
+ApplicationBus::Outcome outcomeOf(const QDBusPendingCall& answer)
+{
+    return answer.isError() ? ApplicationBus::Outcome::RunsAlone : ApplicationBus::Outcome::HandedOver;
 }
 
 // A grant of the platform data: absent gives an empty one; false when it is
@@ -165,11 +200,26 @@ private:
 };
 
 ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void(const Launch&)> take)
-    : accepts_(std::move(accepts)), take_(std::move(take))
+    : ApplicationBus(std::move(accepts), std::move(take), QDBusConnection(QString()),
+                     {kAnswerTimeoutMs, kClaimedAnswerTimeoutMs})
 {
+    ownsConnection_ = true;
+}
+
+ApplicationBus::ApplicationBus(std::function<bool()> accepts, std::function<void(const Launch&)> take,
+                               const QDBusConnection& connection, Patience patience)
+    : accepts_(std::move(accepts)), take_(std::move(take)), patience_(patience), ownsConnection_(false)
+{
+    callers_.setConnection(connection);
     callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     // A caller that has gone can no longer claim its launch.
     connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, &ApplicationBus::letGo);
+}
+
+ApplicationBus::~ApplicationBus()
+{
+    if (ownsConnection_)
+        QDBusConnection::disconnectFromBus(callers_.connection().name());
 }
 
 bool ApplicationBus::claimLaunchOf(const QString& caller)
@@ -200,17 +250,25 @@ void ApplicationBus::letGo(const QString& caller)
     callers_.removeWatchedService(caller);
 }
 
-bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launch)
+ApplicationBus::Outcome ApplicationBus::handOver(const QString& desktopEntry, const Launch& launch)
 {
-    // Only the variable names a session bus: left unset, the bus library
-    // would look further and may start a bus of its own for the display.
-    if (desktopEntry.isEmpty() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (desktopEntry.isEmpty())
+        return Outcome::RunsAlone;
+    if (ownsConnection_) {
+        // Only the variable names a session bus: left unset, the bus library
+        // would look further and may start a bus of its own for the display.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return Outcome::RunsAlone;
+        // A connection of its own: on the application's shared one, QtDBus
+        // holds the bus's news back until the event loop runs, the news that
+        // the bus has gone among them, and a call then waits for an answer
+        // for ever. On this one, every request ends when the bus goes.
+        callers_.setConnection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, desktopEntry));
+    }
+    QDBusConnection bus = callers_.connection();
     if (!bus.isConnected())
-        return false;
+        return Outcome::RunsAlone;
     desktopEntry_ = desktopEntry;
-    callers_.setConnection(bus);
     // The object answers before the name is taken: whoever finds the name
     // finds the interface behind it.
     new FreedesktopApplication(this);
@@ -218,20 +276,37 @@ bool ApplicationBus::handedOver(const QString& desktopEntry, const Launch& launc
     // The name is the arbiter: of two launches at the same instant, the one
     // the bus gives it to is the first.
     if (bus.registerService(desktopEntry))
-        return false;
-    if (handOver(bus, desktopEntry, launch))
-        return true;
-    // Refused, or no answer in time: a hung first process still finds the
-    // call when it wakes. Whichever of the two claims the launch first has
-    // it; the first one that finds the claim taken leaves the launch alone.
+        return Outcome::RunsAlone;
+    const QDBusPendingCall answer = bus.asyncCall(handOverCall(desktopEntry, launch), kNoTimeLimit);
+    const Outcome outcome =
+        answeredWithin(answer, patience_.answerMs) ? outcomeOf(answer) : settleUnanswered(answer, desktopEntry);
+    if (outcome == Outcome::RunsAlone)
+        queueForTheName(desktopEntry);
+    return outcome;
+}
+
+ApplicationBus::Outcome ApplicationBus::settleUnanswered(const QDBusPendingCall& answer, const QString& desktopEntry)
+{
+    // The first is hung, or slow: it may still find the call when it wakes.
+    // Whichever of the two claims the launch first has it.
+    const QDBusConnection bus = callers_.connection();
     const auto claimed = claim(bus, claimName(desktopEntry, bus.baseService()));
-    if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceNotRegistered)
-        return true;
-    // This process runs alone, in line for the name, so that a later launch
-    // finds it once the other has gone.
-    bus.interface()->registerService(desktopEntry, QDBusConnectionInterface::QueueService,
-                                     QDBusConnectionInterface::DontAllowReplacement);
-    return false;
+    // Had, the first's claim fails. Not answered, the bus has gone, and a
+    // first that wakes can claim nothing either.
+    if (!claimed.isValid() || claimed.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Outcome::RunsAlone;
+    // The first has claimed it, and asks the bus next whether this process
+    // is still there: it is, so the first takes the launch and says so. Only
+    // its answer tells, and the bus going meanwhile leaves it untold.
+    if (!answeredWithin(answer, patience_.claimedAnswerMs) || answer.error().type() == QDBusError::Disconnected)
+        return Outcome::Unconfirmed;
+    return outcomeOf(answer);
+}
+
+void ApplicationBus::queueForTheName(const QString& desktopEntry)
+{
+    callers_.connection().interface()->registerService(desktopEntry, QDBusConnectionInterface::QueueService,
+                                                       QDBusConnectionInterface::DontAllowReplacement);
 }
 
 } // namespace platform

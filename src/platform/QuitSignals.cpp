@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -18,11 +19,20 @@ constexpr std::array kQuitSignals{SIGTERM, SIGINT, SIGHUP};
 // file of the program's. -1 where it could not be made.
 int pipeReadEnd = -1;
 volatile sig_atomic_t pipeWriteEnd = -1;
+// Whether the event loop reads the pipe: from the first listen() on. Read by
+// the handler, in whichever thread the signal lands.
+std::atomic<bool> loopListens = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
-// Only what is safe in a signal handler: one write, which fails rather than
-// waits when the pipe is full, and then a byte already waits there.
+// Only what is safe in a signal handler: the end of the process, or one
+// write, which fails rather than waits when the pipe is full, and then a byte
+// already waits there.
 void onQuitSignal(int)
 {
+    // Nothing to save yet: the start may wait on a display or a bus that
+    // does not answer, and the quit must not wait with it.
+    if (!loopListens)
+        ::_exit(0);
     const int savedErrno = errno;
     const char byte = 1;
     const ssize_t written = ::write(pipeWriteEnd, &byte, 1);
@@ -68,6 +78,7 @@ void QuitSignals::listen()
         return;
     notifier_ = new QSocketNotifier(pipeReadEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::drain);
+    loopListens = true;
 }
 
 void QuitSignals::drain()

@@ -2,10 +2,11 @@
 # The end of a session (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed
 # terminal (SIGHUP) end the real program as its Quit does: the windows close,
 # the main window's close saves the settings, and the status is 0. So too
-# while the modal About window is open, when the signal comes during start-up,
-# before the window is there, even while the program connects to the display,
-# and when more quit signals follow while the quit runs (a session manager
-# that repeats its request, Ctrl+C pressed twice). A signal that whoever
+# while the modal About window is open, and when more quit signals follow
+# while the quit runs (a session manager that repeats its request, Ctrl+C
+# pressed twice). During start-up, before the window is open, there is
+# nothing to save: the signal ends the program at once, with status 0, even
+# while it waits for a display that does not answer. A signal that whoever
 # started the program ignores (nohup ignores SIGHUP) leaves it running.
 set -euo pipefail
 program=$1
@@ -19,17 +20,6 @@ start() {
   rm -f "$settings"
   env --default-signal=INT,TERM,HUP "$@" "$program" "$block" >"$work/log" 2>&1 &
   pid=$!
-}
-
-# The program catches SIGTERM: its handler is in place. The image is looked
-# at first: the shell's child that has yet to start env has this script's
-# handlers (its EXIT trap catches SIGTERM), and a SIGTERM there ends it with
-# status 143 before the program runs.
-catches_term() {
-  local mask
-  [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$program")" ] || return 1
-  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status")
-  (((0x$mask >> (15 - 1)) & 1))
 }
 
 # The program has begun to connect to the display: it holds a socket, and it
@@ -102,21 +92,24 @@ kill -s TERM "$pid"
 ended_well_with_settings
 passed=$((passed + 1))
 
-echo "SIGTERM during start-up"
-start
-wait_for 20 catches_term
-kill -s TERM "$pid"
-ended_well_with_settings
-passed=$((passed + 1))
-
-echo "SIGTERM while the program connects to the display"
-kill -s STOP "$xvfb"
-start
-wait_for 20 connecting
-kill -s TERM "$pid"
-kill -s CONT "$xvfb"
-ended_well_with_settings
-passed=$((passed + 1))
+for signal in TERM INT; do
+  echo "SIG$signal while the program waits for a display that does not answer"
+  kill -s STOP "$xvfb"
+  start
+  wait_for 20 connecting
+  kill -s "$signal" "$pid"
+  # The display stays stopped: the start could not go on meanwhile.
+  wait_for 1 ended
+  status=0
+  wait "$pid" || status=$?
+  kill -s CONT "$xvfb"
+  if [ "$status" != 0 ] || [ -e "$settings" ]; then
+    echo "the program ended with status $status$([ -e "$settings" ] && echo ', its settings saved')" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
+  passed=$((passed + 1))
+done
 
 echo "SIGHUP ignored from the start"
 start --ignore-signal=HUP

@@ -14,11 +14,14 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using platform::ApplicationBus;
 using platform::Launch;
+using Outcome = ApplicationBus::Outcome;
 
 Q_DECLARE_METATYPE(Launch)
 
@@ -126,7 +129,82 @@ private:
     mutable QMutex mutex_;
     Launch received_;
 };
+
+// The processes queued for the name, after its owner.
+QStringList queuedFor(const QString& name)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
+    call.setArguments({name});
+    const QDBusReply<QStringList> owners = QDBusConnection::sessionBus().call(call);
+    return owners.isValid() ? owners.value().mid(1) : QStringList();
+}
+
+// A later launch as the program makes it, in a thread of its own: the first
+// process, in the test's thread, answers only while the test runs the event
+// loop, and hangs meanwhile. The connection stands for the launch's process:
+// the launch ends as it leaves the bus.
+class LaterLaunch {
+public:
+    explicit LaterLaunch(ApplicationBus::Patience patience) : caller_(std::in_place), patience_(patience) {}
+    ~LaterLaunch()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    const QDBusConnection& bus() const { return caller_->bus(); }
+
+    void start(const QString& commandLine)
+    {
+        thread_ = std::thread([this, commandLine] {
+            ApplicationBus launch([] { return true; }, [](const Launch&) {}, caller_->bus(), patience_);
+            outcome_ = launch.handOver(kEntry, Launch{commandLine, {}, {}});
+            settled_ = true;
+        });
+    }
+    // Runs the event loop until the launch is settled; nullopt if it is not
+    // within the bound.
+    std::optional<Outcome> outcomeWhileTheFirstAnswers()
+    {
+        if (!QTest::qWaitFor([this] { return settled_.load(); }, kBoundMs))
+            return std::nullopt;
+        thread_.join();
+        return outcome_;
+    }
+    // Waits without running the event loop: the first hangs all along.
+    Outcome outcomeWhileTheFirstHangs()
+    {
+        thread_.join();
+        return outcome_;
+    }
+    void end() { caller_.reset(); }
+
+private:
+    std::optional<Caller> caller_;
+    ApplicationBus::Patience patience_;
+    std::thread thread_;
+    std::atomic<bool> settled_ = false;
+    Outcome outcome_ = Outcome::RunsAlone;
+};
 } // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace platform {
+char* toString(ApplicationBus::Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::RunsAlone:
+        return qstrdup("RunsAlone");
+    case Outcome::HandedOver:
+        return qstrdup("HandedOver");
+    case Outcome::Unconfirmed:
+        return qstrdup("Unconfirmed");
+    }
+    return qstrdup("?");
+}
+} // namespace platform
 
 // The first process's answers on the session bus (the test runs in a
 // private one): what a launch may hand over, and the errors for the rest.
@@ -144,8 +222,11 @@ private slots:
     void aCallerThatStaysIsAnsweredAtEachLaunch();
     void aLaunchSendsTheGrantsTheFirstTakes_data();
     void aLaunchSendsTheGrantsTheFirstTakes();
+    void aLaterLaunchIsAppliedOnceWhateverTheOrder_data();
+    void aLaterLaunchIsAppliedOnceWhateverTheOrder();
 
 private:
+    std::optional<QDBusConnection> firstBus_;
     std::unique_ptr<ApplicationBus> first_;
     bool reopenable_ = true;
     QList<Launch> taken_;
@@ -154,9 +235,11 @@ private:
 void ApplicationBusTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"), "run it in dbus-run-session");
+    firstBus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("first"));
     first_ = std::make_unique<ApplicationBus>([this] { return reopenable_; },
-                                              [this](const Launch& launch) { taken_.append(launch); });
-    QVERIFY(!first_->handedOver(kEntry, Launch{}));
+                                              [this](const Launch& launch) { taken_.append(launch); }, *firstBus_,
+                                              ApplicationBus::Patience{kBoundMs, kBoundMs});
+    QCOMPARE(first_->handOver(kEntry, Launch{}), Outcome::RunsAlone);
     QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kEntry));
 }
 
@@ -407,12 +490,79 @@ void ApplicationBusTest::aLaunchSendsTheGrantsTheFirstTakes()
     QVERIFY(firstBus.registerService(entry));
 
     ApplicationBus launching([] { return true; }, [](const Launch&) {});
-    QVERIFY2(launching.handedOver(entry, launch), "the launch was not handed over");
+    QCOMPARE(launching.handOver(entry, launch), Outcome::HandedOver);
 
     const Launch received = first->received();
     QCOMPARE(received.commandLine, sent.commandLine);
     QCOMPARE(received.startupId, sent.startupId);
     QCOMPARE(received.activationToken, sent.activationToken);
+}
+
+void ApplicationBusTest::aLaterLaunchIsAppliedOnceWhateverTheOrder_data()
+{
+    QTest::addColumn<bool>("firstClaimed"); // before the launch gave up waiting
+    QTest::addColumn<int>("answerMs");
+    QTest::addColumn<int>("claimedAnswerMs");
+    QTest::addColumn<bool>("firstAnswers"); // while the launch waits, or hangs until it is settled
+    QTest::addColumn<bool>("reopenable");
+    QTest::addColumn<bool>("endsAlone");    // a launch that runs alone ends before the first wakes
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("taken");         // by the first
+    QTest::newRow("the first answers in time") << false << kBoundMs << kBoundMs << true << true << false << Outcome::HandedOver << 1;
+    QTest::newRow("the first claimed the launch, and answers while it waits")
+        << true << 0 << kBoundMs << true << true << false << Outcome::HandedOver << 1;
+    QTest::newRow("the first claimed the launch, and hangs past its wait")
+        << true << 0 << 0 << false << true << false << Outcome::Unconfirmed << 0;
+    QTest::newRow("the launch claims first, and runs alone") << false << 0 << 0 << false << true << false << Outcome::RunsAlone << 0;
+    QTest::newRow("the launch claims first, runs alone and quits")
+        << false << 0 << 0 << false << true << true << Outcome::RunsAlone << 0;
+    QTest::newRow("the first refuses, closing") << false << kBoundMs << kBoundMs << true << false << false << Outcome::RunsAlone << 0;
+}
+
+// The program's own later launch against the first, in each order of the
+// first's claim, the launch's claim and the launch's end: the block is
+// applied by one of them, never both; the launch ends as handed over only
+// when the first took it, and says so when it cannot know.
+void ApplicationBusTest::aLaterLaunchIsAppliedOnceWhateverTheOrder()
+{
+    QFETCH(bool, firstClaimed);
+    QFETCH(int, answerMs);
+    QFETCH(int, claimedAnswerMs);
+    QFETCH(bool, firstAnswers);
+    QFETCH(bool, reopenable);
+    QFETCH(bool, endsAlone);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, taken);
+    reopenable_ = reopenable;
+    LaterLaunch launch({answerMs, claimedAnswerMs});
+    const QString claim = claimName(launch.bus());
+    // As the first does once the call has reached it, before it asks the
+    // bus whether the launch is still there.
+    if (firstClaimed)
+        QCOMPARE(firstBus_->interface()->registerService(claim, QDBusConnectionInterface::DontQueueService).value(),
+                 QDBusConnectionInterface::ServiceRegistered);
+
+    launch.start(QStringLiteral("[SetMinutes=7,Start]"));
+    std::optional<Outcome> settled = firstAnswers ? launch.outcomeWhileTheFirstAnswers() : launch.outcomeWhileTheFirstHangs();
+    QVERIFY2(settled, "the launch is not settled");
+    QCOMPARE(*settled, outcome);
+    // One that runs alone is in line for the name, to be found once the first has gone.
+    QCOMPARE(queuedFor(kEntry).contains(launch.bus().baseService()), outcome == Outcome::RunsAlone);
+    // A launch that is not a timer of its own ends.
+    if (outcome != Outcome::RunsAlone || endsAlone)
+        launch.end();
+
+    // The first wakes and answers, in order, the launch's call and then this one.
+    const Caller next;
+    QCOMPARE(answer(next.bus(), QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QVariantList(), QVariantMap()})
+                 .errorName(),
+             kInvalidArgs);
+    QCOMPARE(taken_.size(), taken);
+    if (taken == 1)
+        QCOMPARE(taken_.first().commandLine, QStringLiteral("[SetMinutes=7,Start]"));
+    launch.end();
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    QTRY_VERIFY2_WITH_TIMEOUT(!bus->isServiceRegistered(claim), "a claim outlived its launch", kBoundMs);
 }
 
 ZR_TEST_MAIN(ApplicationBusTest)

@@ -1,16 +1,28 @@
-// SIGTERM, SIGINT and SIGHUP, caught from the start of main, each ask one
-// quit on the event loop, however many come and whenever they come; a signal
-// ignored by whoever started the program stays ignored. A signal raised here
-// that the program did not catch would end the test.
+// SIGTERM, SIGINT and SIGHUP, caught from the start of main, end the process
+// at once until the event loop listens, and then each ask one quit on the
+// loop, however many come and whenever they come; a signal ignored by whoever
+// started the program stays ignored. A signal raised here that the program
+// did not catch would end the test.
 #include "platform/QuitSignals.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// The test's own program, started with this and a signal's number, raises
+// that signal before anything listens, as while the program starts, and
+// ends with kStillRunning if it is still there.
+constexpr char kRaiseAtStart[] = "--raise-at-start";
+constexpr int kStillRunning = 3;
+// Far longer than a start takes, even under a sanitizer.
+constexpr int kBoundMs = 10000;
 
 using Handler = void (*)(int);
 
@@ -42,17 +54,27 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    // As while the program starts: the signal waits for the loop.
-    void aSignalBeforeTheLoopIsAQuitOnceItRuns()
+    void aSignalBeforeTheLoopListensEndsTheProcessAtOnce_data()
     {
-        std::raise(SIGTERM);
-        platform::QuitSignals quitSignals;
-        QSignalSpy received(&quitSignals, &platform::QuitSignals::received);
-        QCoreApplication::processEvents();
-        QCOMPARE(received.count(), 0);
-        quitSignals.listen();
-        QCoreApplication::processEvents();
-        QCOMPARE(received.count(), 1);
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("TERM") << SIGTERM << 0;
+        QTest::newRow("INT") << SIGINT << 0;
+        QTest::newRow("HUP, ignored from the start") << SIGHUP << kStillRunning;
+    }
+
+    // While the program starts there is nothing to save, and the start may
+    // wait on a display or a bus that does not answer: the quit is at once,
+    // with status 0, rather than when the loop runs.
+    void aSignalBeforeTheLoopListensEndsTheProcessAtOnce()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        QProcess starting;
+        starting.start(QCoreApplication::applicationFilePath(), {kRaiseAtStart, QString::number(signal)});
+        QVERIFY2(starting.waitForFinished(kBoundMs), "the start did not end");
+        QCOMPARE(starting.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(starting.exitCode(), exitCode);
     }
 
     void furtherSignalsAreTheSameQuit_data()
@@ -101,6 +123,10 @@ int main(int argc, char** argv)
 {
     std::signal(SIGHUP, SIG_IGN);
     platform::catchQuitSignals();
+    if (argc == 3 && std::strcmp(argv[1], kRaiseAtStart) == 0) {
+        std::raise(std::atoi(argv[2]));
+        return kStillRunning;
+    }
     QCoreApplication app(argc, argv);
     QuitSignalsTest test;
     // QtTest's crash handler would take over the signals under test.
