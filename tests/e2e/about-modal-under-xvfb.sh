@@ -9,7 +9,6 @@ program=$1
 source "$(dirname "$0")/xvfb-session.sh"
 
 help_shown() { window_of_size 620 600; }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 # Fails as soon as the command succeeds within $1 seconds: what must not
 # happen after the keys has had the time it would take.
 never_within() {
@@ -38,7 +37,7 @@ never_within 2 help_shown
 
 echo "Ctrl+Q on the About window"
 xdotool key ctrl+q
-wait_for 20 ended
+wait_for 20 ended "$pid"
 status=0
 wait "$pid" || status=$?
 if [ "$status" != 0 ]; then

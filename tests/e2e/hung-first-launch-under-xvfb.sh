@@ -29,16 +29,6 @@ main_window_of() {
   done
   return 1
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
-# Ctrl+Q, typed only while the window $1 is the active one, until its
-# process $2 has ended: the hung timer would find the keys when it wakes.
-quit_by_key() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  sleep 0.2
-  is_active "$1" && xdotool key ctrl+q
-  sleep 0.2
-  ended "$2"
-}
 # The duration $1 saved in the settings folder $2.
 saved_duration() {
   local settings="$2/VemoraSoftware/Timer/Configurations.plist"

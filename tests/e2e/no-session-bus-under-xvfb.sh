@@ -66,16 +66,6 @@ connected_to_runtime_bus() {
   done
   return 1
 }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-# Ctrl+Q, typed only while the main window is the active one, until the
-# program has ended.
-quit_by_key() {
-  xdotool windowactivate "$window" 2>/dev/null || true
-  sleep 0.2
-  is_active "$window" && xdotool key ctrl+q
-  sleep 0.2
-  ended
-}
 
 cases=("unset" "empty" "unset, with a bus in the runtime folder")
 for case in "${cases[@]}"; do
@@ -108,7 +98,7 @@ for case in "${cases[@]}"; do
     exit 1
   fi
 
-  echo "Quit"; wait_for 20 quit_by_key
+  echo "Quit"; wait_for 20 quit_by_key "$window" "$pid"
   wait "$pid"
   nothing_else_after "Quit"
 done

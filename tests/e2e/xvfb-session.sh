@@ -93,6 +93,19 @@ close_main() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
+# The process $1 has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# Ctrl+Q, typed only while the window $1 is the active one, until its
+# process $2 has ended: keys typed elsewhere would reach another window, or
+# wait in a hung timer until it wakes.
+quit_by_key() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  sleep 0.2
+  is_active "$1" && xdotool key ctrl+q
+  sleep 0.2
+  ended "$2"
+}
+
 # The colour of the pixel above the main window $1's round button's middle,
 # as "red green blue". Fails while the window cannot be read: not shown yet,
 # or just restored ("Resource temporarily unavailable").
