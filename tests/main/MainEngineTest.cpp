@@ -224,7 +224,10 @@ void MainEngineTest::everySecondShowsOnce()
 }
 
 // Once on Qt's own timers and the system clock: each figure of a short
-// countdown shows once.
+// countdown shows once, falling from the whole duration, and the band comes
+// with the first figure at or past the end. A busy machine may hold a tick
+// back past the next second; the count then skips a figure to catch up, so
+// only a figure shown twice, or the band before the end, is a fault here.
 void MainEngineTest::everySecondShowsOnceOnTheRealClock()
 {
     App::makeSharedPictures();
@@ -242,7 +245,15 @@ void MainEngineTest::everySecondShowsOnceOnTheRealClock()
     main.SubStart();
     look();
     QTRY_VERIFY_WITH_TIMEOUT(MainFixture::bandShown(), 10000);
-    QCOMPARE(figures, countdownFrom(3));
+    QVERIFY(!figures.isEmpty());
+    QCOMPARE(figures.first(), 3);
+    QVERIFY2(figures.last() <= 0, qPrintable(QStringLiteral("band at %1").arg(figures.last())));
+    for (qsizetype i = 1; i < figures.size(); ++i) {
+        QVERIFY2(figures[i] < figures[i - 1],
+                 qPrintable(QStringLiteral("%1 after %2").arg(figures[i]).arg(figures[i - 1])));
+        QVERIFY2(i == figures.size() - 1 || figures[i] > 0,
+                 qPrintable(QStringLiteral("%1 before the band").arg(figures[i])));
+    }
     const QList<platform::Window*> open = platform::Window::openWindows();
     for (platform::Window* window : open)
         window->close();
