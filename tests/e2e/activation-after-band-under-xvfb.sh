@@ -86,7 +86,7 @@ done
 # next one before its own time-up, also on a busy machine.
 start_countdown 8
 echo "waiting for the band"; wait_for 30 band_shown
-echo "clicking the band"; wait_for 20 click_band
+echo "clicking the band"; click_band
 echo "the main window is active"; wait_for 20 active_is "$window"
 wait_for 20 eval '! button_is_red "$window"'
 holds_for 1 active_is "$window"

@@ -57,7 +57,7 @@ read -r band _ shown <"$work/band"
 rang=$(((shown - pressed) / 1000))
 echo "the band showed $rang ms after Return"
 ((rang >= 4500)) || { echo "a 5-second countdown rang $rang ms after Return" >&2; exit 1; }
-echo "clicking the band"; wait_for 20 click_band
+echo "clicking the band"; click_band
 echo "closing the window"; wait_for 20 close_main
 
 xmessage -geometry 400x100+700+50 "another program" &
@@ -91,14 +91,14 @@ for try in 1 2 3; do
   ((try < 3)) || { echo "the band showed before the end, $try times" >&2; exit 1; }
   echo "too close to tell: once more"
   wait_for 20 band_shown
-  wait_for 20 click_band
+  click_band
   wait_for 20 close_main
 done
 echo "waiting for the band"; wait_for 20 band_shown
 sleep 2.5 # the band's wait is 1.5 s: it must outlast it unclicked
 xwininfo -id "$band" | grep IsViewable >/dev/null || { echo "the band went by itself" >&2; exit 1; }
 wait_for 20 button_is_red "$window" || { echo "the countdown did not stay at its time-up" >&2; exit 1; }
-echo "clicking the band"; wait_for 20 click_band
+echo "clicking the band"; click_band
 wait_for 20 button_is_green "$window"
 echo "closing the window"; wait_for 20 close_main
 

@@ -88,7 +88,7 @@ for case in "${cases[@]}"; do
     echo "the program connected to the bus in the runtime folder" >&2
     exit 1
   fi
-  echo "clicking the band"; wait_for 20 click_band
+  echo "clicking the band"; click_band
 
   echo "the web site, from the Help menu"
   choose_help_item "$window" 0.375

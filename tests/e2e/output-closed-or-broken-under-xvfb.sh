@@ -33,7 +33,7 @@ countdown_band_click_and_close() {
   echo "waiting for the window"; wait_for 20 main_window
   window=$(main_window)
   echo "waiting for the band"; wait_for 20 band_shown
-  echo "clicking the band"; wait_for 20 click_band
+  echo "clicking the band"; click_band
   echo "closing the window"; wait_for 20 close_main
   tr -d ' \n' <"$settings" | grep -q '<key>LastSecondes</key><integer>3</integer>'
 }

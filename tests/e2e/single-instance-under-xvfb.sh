@@ -104,7 +104,6 @@ first=$!
 second=$!
 # Whichever runs, the block starts its countdown.
 wait_for 20 eval 'window=$(main_windows) && [ -n "$window" ] && button_is_red "$window"'
-ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_for 20 eval 'ended "$first" || ended "$second"'
 if ended "$first"; then wait "$first"; pid=$second; else wait "$second"; pid=$first; fi
 kill -0 "$pid"
@@ -204,7 +203,7 @@ on_all_desktops "$window" || { echo "the launch took the timer off all desktops"
 wait_for 20 band_shown
 window_manager_caught_up
 on_all_desktops "$window" || { echo "time-up took the timer off all desktops" >&2; exit 1; }
-wait_for 20 click_band
+click_band
 # Back on one desktop for what follows.
 xdotool set_desktop_for_window "$window" 3
 wait_for 20 eval '[ "$(desktop_of "$window")" = 3 ]'
@@ -216,7 +215,7 @@ xdotool set_desktop 2
 wait_for 20 eval 'current_desktop_is 2 && ! viewable "$window"'
 wait_for 30 band_shown
 wait_for 20 eval 'here "$window" && viewable "$window" && ! minimised "$window"'
-wait_for 20 click_band
+click_band
 
 echo "the launcher's busy cursor goes whatever the startup id's length, and with a space in it"
 next_time

@@ -47,7 +47,7 @@ trap finish EXIT
 trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 start_xvfb "$work" "${screen_size:-}"
-openbox >"$work/openbox.log" 2>&1 &
+openbox --debug-focus >"$work/openbox.log" 2>&1 &
 wm=$!
 # A window mapped while the window manager is still starting can be left
 # unmapped by it: the program starts once openbox manages the screen. On a
@@ -82,8 +82,25 @@ band_shown() { band=$(window_of_height 200); }
 # Read to the end (no grep -q): a writer cut off by a closed pipe fails the
 # pipeline (pipefail), and "not viewable" would be read from that.
 band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep IsViewable >/dev/null; }
-# The band takes clicks only after its wait: click until it closes.
-click_band() { xdotool mousemove 640 400 click 1; sleep 0.3; band_gone; }
+# Clicks the band away, within 20 s. The band takes a click only after its
+# 1.5 s wait, and closes 200 ms after the click it takes, later on a busy
+# machine. A click while it closes lands where it was: on the desktop, where
+# openbox takes the activation from every window. So the first click comes
+# once the wait is surely over (each caller has seen the band shown), and
+# another only when the band is still there 5 s after the last.
+click_band() {
+  local click i
+  sleep 1.6
+  for ((click = 1; click <= 4; click++)); do
+    xdotool mousemove 640 400 click 1
+    for ((i = 0; i < 50; i++)); do
+      band_gone && return 0
+      sleep 0.1
+    done
+  done
+  echo "the band was still there 5 s after each of 4 clicks" >&2
+  return 1
+}
 # Ctrl+W on the main window $window, until its program $pid has ended. Keys
 # go where the focus is, as a user's would.
 close_main() {
@@ -136,7 +153,7 @@ countdown_clicked_away() {
   if (($# > 0)); then echo "waiting for: $*"; wait_for 20 "$@"; fi
   echo "waiting for the window"; wait_for 20 main_window
   echo "waiting for the band"; wait_for 20 band_shown
-  echo "clicking the band"; wait_for 20 click_band
+  echo "clicking the band"; click_band
   window=$(main_window)
 }
 
