@@ -89,14 +89,11 @@ band_gone() { ! xwininfo -id "$band" 2>/dev/null | grep IsViewable >/dev/null; }
 # once the wait is surely over (each caller has seen the band shown), and
 # another only when the band is still there 5 s after the last.
 click_band() {
-  local click i
+  local click
   sleep 1.6
   for ((click = 1; click <= 4; click++)); do
     xdotool mousemove 640 400 click 1
-    for ((i = 0; i < 50; i++)); do
-      band_gone && return 0
-      sleep 0.1
-    done
+    wait_for 5 band_gone 2>/dev/null && return 0
   done
   echo "the band was still there 5 s after each of 4 clicks" >&2
   return 1

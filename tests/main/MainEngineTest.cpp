@@ -251,9 +251,11 @@ void MainEngineTest::everySecondShowsOnceOnTheRealClock()
     for (qsizetype i = 1; i < figures.size(); ++i) {
         QVERIFY2(figures[i] < figures[i - 1],
                  qPrintable(QStringLiteral("%1 after %2").arg(figures[i]).arg(figures[i - 1])));
-        QVERIFY2(i == figures.size() - 1 || figures[i] > 0,
-                 qPrintable(QStringLiteral("%1 before the band").arg(figures[i])));
     }
+    // Only the band's figure is at or past the end: the one before it, and so
+    // every earlier one, is above 0.
+    const qint64 beforeTheBand = figures.value(figures.size() - 2);
+    QVERIFY2(beforeTheBand > 0, qPrintable(QStringLiteral("%1 before the band").arg(beforeTheBand)));
     const QList<platform::Window*> open = platform::Window::openWindows();
     for (platform::Window* window : open)
         window->close();
